@@ -1,0 +1,1 @@
+void qs_pch_widgets_anchor() {}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Set-up, build and every test, in parallel. This is what CI runs.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${QS_BUILD_DIR:-$ROOT/build}"
+
+"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/build.sh"
+cd "$BUILD_DIR"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
