@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libboost-dev
   libqpdf-dev
+  libxlsxwriter-dev
   xvfb xauth
 )
 
