@@ -1,0 +1,7 @@
+#include "core/types/FormatSettings.h"
+
+TFormatSettings &FormatSettings()
+{
+    static TFormatSettings settings;
+    return settings;
+}

@@ -1,0 +1,90 @@
+#include "core/types/TIniFile.h"
+
+#include "core/types/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
+{
+    const QString name = dir.path() + QStringLiteral("/t.ini");
+    QFile f(name);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return name;
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile f(name);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+TEST(TIniFile, NamesMatchWithoutCaseAndValuesComeBackAsWritten)
+{
+    QTemporaryDir dir;
+    const QString name = writeFile(dir, "; comentario\r\n[Geral]\r\nQtde_Base = 2 \r\nSenha=a;b=c \r\n"
+                                        "Aspas=\"  x \"\r\nVazio=\r\n[BASE_01]\r\nDADOS_PATH=C:\\Dados\\BASE.FDB\r\n");
+    TIniFile ini(name);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("GERAL"), QStringLiteral("QTDE_BASE"), 1), 2);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("geral"), QStringLiteral("senha"), QString()), QStringLiteral("a;b=c"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("GERAL"), QStringLiteral("ASPAS"), QString()), QStringLiteral("  x "));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("GERAL"), QStringLiteral("VAZIO"), QStringLiteral("d")), QString());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("GERAL"), QStringLiteral("FALTA"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("base_01"), QStringLiteral("dados_path"), QString()),
+              QStringLiteral("C:\\Dados\\BASE.FDB"));
+    EXPECT_TRUE(ini.SectionExists(QStringLiteral("base_01")));
+    EXPECT_EQ(ini.ReadSections(), (QStringList{QStringLiteral("Geral"), QStringLiteral("BASE_01")}));
+}
+
+TEST(TIniFile, IntegersFallBackToTheDefaultWhenNotNumeric)
+{
+    QTemporaryDir dir;
+    TIniFile ini(writeFile(dir, "[G]\nA=abc\nB=$1F\nC=-7\nD=1\n"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("G"), QStringLiteral("A"), 3050), 3050);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("G"), QStringLiteral("B"), 0), 31);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("G"), QStringLiteral("C"), 0), -7);
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("G"), QStringLiteral("D"), false));
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("G"), QStringLiteral("X"), true));
+}
+
+TEST(TIniFile, WritesKeepOtherLinesAndTheFileEncoding)
+{
+    QTemporaryDir dir;
+    // An eight-bit file, as the Windows programs write it.
+    const QString name = writeFile(dir, "; manter\r\n[GERAL]\r\nHOMOLOGACAO_PIX=N\r\nALIAS=Lan\xE7\x61mentos\r\n\r\n[BASE_01]\r\nX=1\r\n");
+    TIniFile ini(name);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("GERAL"), QStringLiteral("ALIAS"), QString()), QStringLiteral("Lançamentos"));
+    ini.WriteString(QStringLiteral("geral"), QStringLiteral("homologacao_pix"), QStringLiteral("S"));
+    ini.WriteString(QStringLiteral("GERAL"), QStringLiteral("NOVA"), QStringLiteral("ç"));
+    ini.WriteInteger(QStringLiteral("BASE_02"), QStringLiteral("FIREBIRD_PORTA"), 3051);
+    EXPECT_EQ(readFile(name), QByteArray("; manter\r\n[GERAL]\r\nhomologacao_pix=S\r\nALIAS=Lan\xE7\x61mentos\r\nNOVA=\xE7\r\n\r\n"
+                                         "[BASE_01]\r\nX=1\r\n\r\n[BASE_02]\r\nFIREBIRD_PORTA=3051\r\n"));
+    TIniFile again(name);
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("base_02"), QStringLiteral("firebird_porta"), 0), 3051);
+    again.DeleteKey(QStringLiteral("GERAL"), QStringLiteral("NOVA"));
+    again.EraseSection(QStringLiteral("BASE_01"));
+    TIniFile third(name);
+    EXPECT_FALSE(third.ValueExists(QStringLiteral("GERAL"), QStringLiteral("NOVA")));
+    EXPECT_FALSE(third.SectionExists(QStringLiteral("BASE_01")));
+    EXPECT_EQ(third.ReadSection(QStringLiteral("GERAL")), (QStringList{QStringLiteral("homologacao_pix"), QStringLiteral("ALIAS")}));
+}
+
+TEST(TIniFile, AMissingFileReadsDefaultsAndAnUnwritableOneIsReported)
+{
+    QTemporaryDir dir;
+    TIniFile ini(dir.path() + QStringLiteral("/novo/x.ini"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("d")), QStringLiteral("d"));
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("ã"));
+    EXPECT_EQ(readFile(dir.path() + QStringLiteral("/novo/x.ini")), QByteArray("[A]\r\nB=ã\r\n"));
+
+    TIniFile blocked(dir.path()); // a folder cannot be written as a file
+    EXPECT_THROW(blocked.WriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c")), TExceptionErroInterno);
+}
+
+} // namespace
