@@ -1,0 +1,91 @@
+/*
+  The base objects every area stands on: the general parameters, the users
+  as far as the data layer reads them, the generator and session-context
+  procedures, and the first reference tables.
+*/
+
+CREATE EXCEPTION E_GERADOR_INVALIDO 'Gerador inexistente!';
+
+/* One row of general parameters per base. */
+CREATE TABLE PARAMETROS (
+  ID        INTEGER NOT NULL,
+  CI        VARCHAR(40),
+  BUILD_BD  INTEGER,
+  CONSTRAINT PK_PARAMETROS PRIMARY KEY (ID)
+);
+
+CREATE GENERATOR GEN_SYS_USUARIO;
+
+CREATE TABLE SYS_USUARIO (
+  ID                      INTEGER NOT NULL,
+  NOME                    VARCHAR(60),
+  LOGIN                   VARCHAR(30),
+  ATIVO                   D_SIM_NAO,
+  DATA_HORA_ULTIMO_LOGIN  TIMESTAMP,
+  MODULO                  VARCHAR(50),
+  CONSTRAINT PK_SYS_USUARIO PRIMARY KEY (ID)
+);
+
+CREATE GENERATOR GEN_TIPO_PEDIDO;
+
+CREATE TABLE TIPO_PEDIDO (
+  ID         INTEGER NOT NULL,
+  DESCRICAO  VARCHAR(60),
+  ATIVO      D_SIM_NAO,
+  CONSTRAINT PK_TIPO_PEDIDO PRIMARY KEY (ID)
+);
+
+SET TERM ^ ;
+
+/*
+  The next value of a generator named by the caller. The name is checked
+  against the catalogue before it reaches dynamic SQL, and is quoted there, so
+  no text from outside can change the statement.
+*/
+CREATE PROCEDURE SP_GET_GENERATOR (GENERATOR_NAME VARCHAR(63))
+RETURNS (RESULT INTEGER)
+AS
+DECLARE VARIABLE NOME VARCHAR(63);
+BEGIN
+  NOME = UPPER(TRIM(GENERATOR_NAME));
+  IF (NOT EXISTS(SELECT 1 FROM RDB$GENERATORS G
+                 WHERE G.RDB$GENERATOR_NAME = :NOME
+                   AND COALESCE(G.RDB$SYSTEM_FLAG, 0) = 0)) THEN
+    EXCEPTION E_GERADOR_INVALIDO 'Gerador inexistente: ' || COALESCE(:GENERATOR_NAME, '<null>');
+  EXECUTE STATEMENT 'SELECT GEN_ID("' || REPLACE(:NOME, '"', '""') || '", 1) FROM RDB$DATABASE' INTO :RESULT;
+  SUSPEND;
+END^
+
+CREATE PROCEDURE SP_GET_GENERATOR_INT64 (GENERATOR_NAME VARCHAR(63))
+RETURNS (RESULT BIGINT)
+AS
+DECLARE VARIABLE NOME VARCHAR(63);
+BEGIN
+  NOME = UPPER(TRIM(GENERATOR_NAME));
+  IF (NOT EXISTS(SELECT 1 FROM RDB$GENERATORS G
+                 WHERE G.RDB$GENERATOR_NAME = :NOME
+                   AND COALESCE(G.RDB$SYSTEM_FLAG, 0) = 0)) THEN
+    EXCEPTION E_GERADOR_INVALIDO 'Gerador inexistente: ' || COALESCE(:GENERATOR_NAME, '<null>');
+  EXECUTE STATEMENT 'SELECT GEN_ID("' || REPLACE(:NOME, '"', '""') || '", 1) FROM RDB$DATABASE' INTO :RESULT;
+  SUSPEND;
+END^
+
+/* The logged user, read by the triggers that record who changed a row. */
+CREATE PROCEDURE SP_SET_USUARIO_ID (PUSUARIOID INTEGER)
+AS
+DECLARE VARIABLE R INTEGER;
+BEGIN
+  R = RDB$SET_CONTEXT('USER_SESSION', 'USUARIO_ID', :PUSUARIOID);
+END^
+
+/* An integer value of the session context, for the triggers. */
+CREATE PROCEDURE SP_SET_CONTEXT_INTEGER (PNAMESPACE VARCHAR(30), PNOME VARCHAR(80), PVALOR INTEGER)
+AS
+DECLARE VARIABLE R INTEGER;
+BEGIN
+  R = RDB$SET_CONTEXT(:PNAMESPACE, :PNOME, :PVALOR);
+END^
+
+SET TERM ; ^
+
+INSERT INTO PARAMETROS (ID, CI, BUILD_BD) VALUES (1, NULL, 1);
