@@ -1,5 +1,6 @@
 #include "platform/dataset/TDecimal.h"
 
+#include <QLocale>
 #include <cmath>
 #include <mutex>
 
@@ -82,10 +83,22 @@ TDecimal TDecimal::FromString(const QString &text, bool *ok)
 TDecimal TDecimal::FromDouble(double value, int scale)
 {
     scale = ClampScale(scale);
-    const double scaled = std::round(value * double(kPow10[scale]));
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
         return TDecimal(0, scale);
-    return TDecimal(qint64(scaled), scale);
+    // The shortest text that reads back as the same double ("1.005", not
+    // 1.00499999999999989...), so a typed value rounds the way it reads.
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    const int dot = text.indexOf(u'.');
+    if (dot >= 0 && text.size() - dot - 1 > scale + 1)
+        text.truncate(dot + scale + 2); // one digit past the scale decides the rounding
+    bool ok = false;
+    const TDecimal parsed = FromString(text, &ok);
+    if (ok) {
+        const TDecimal r = parsed.Rescaled(scale, &ok);
+        if (ok)
+            return r;
+    }
+    return TDecimal(qint64(std::round(value * double(kPow10[scale]))), scale);
 }
 
 double TDecimal::ToDouble() const
