@@ -1,0 +1,68 @@
+#pragma once
+// Stand-ins for the background workers and reporting services that other
+// areas own (log upload, customer notifications, holiday import, PIX
+// withdrawals, agenda reminders, crash reports and usage telemetry). The
+// start-up tasks start them exactly as they will start the real ones; until
+// those areas arrive each worker starts a thread that ends without doing
+// anything, and the services do nothing. Each start is recorded so that the
+// order of start-up can be checked.
+
+#include <QString>
+#include <QStringList>
+
+namespace ServicosProvisorios {
+// The names of the workers and services started so far, in order.
+QStringList Iniciados();
+void LimparIniciados();
+// Waits for the stand-in threads started so far (process end, tests).
+void AguardarTodos();
+} // namespace ServicosProvisorios
+
+// Legal-basis log upload.
+class TTrd_LogsKelvor
+{
+public:
+    TTrd_LogsKelvor();
+};
+
+// Customer notifications from the maker's service.
+class TTrd_NotificacaoCliente
+{
+public:
+    TTrd_NotificacaoCliente();
+};
+
+// Holiday calendar import.
+class TTrd_ImportarFeriados
+{
+public:
+    TTrd_ImportarFeriados();
+};
+
+// Pending PIX-account withdrawals.
+class TTrd_EnviarRetiradaMatera
+{
+public:
+    TTrd_EnviarRetiradaMatera();
+};
+
+// Agenda reminders.
+class TTrd_AgendaPendente
+{
+public:
+    TTrd_AgendaPendente();
+};
+
+class TSentryReporter
+{
+public:
+    static void StartSession();
+};
+
+class TAnalyticsSender
+{
+public:
+    static void SendConfigMaquina();
+    static void SendConfigBase();
+    static void SendEvento(const QString &pEvento);
+};
