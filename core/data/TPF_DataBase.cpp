@@ -1,0 +1,146 @@
+#include "core/data/TPF_DataBase.h"
+
+#include "core/data/TAbsDataBase.h"
+
+namespace {
+
+const QChar kCR(13);
+
+// Only ASCII letters change: names with accents stay as the catalogue has them.
+QString AsciiUpper(const QString &s)
+{
+    QString out = s;
+    for (QChar &c : out)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+
+QStringList NonComputedColumns(TAbsDataBase *pDtBs, const QString &pTblName)
+{
+    QStringList columns;
+    pDtBs->GetFields(pTblName, columns, true);
+    return columns;
+}
+
+} // namespace
+
+void TPF_DataBase::Filtro(QString &pFiltro, const QString &pCondicao, bool pAnd)
+{
+    if (pFiltro.isEmpty())
+        pFiltro = u'(' + pCondicao + u')';
+    else
+        pFiltro += (pAnd ? QStringLiteral(" and (") : QStringLiteral(" or  (")) + pCondicao + u')';
+}
+
+QString TPF_DataBase::KeyFilter(const TAbsDefTabela &pDefTabela)
+{
+    QString filtro;
+    for (const QString &k : pDefTabela.PrimaryKeys)
+        Filtro(filtro, k + QStringLiteral(" = :") + k, true);
+    return filtro;
+}
+
+QString TPF_DataBase::GetSQLFiltro(const TAbsDefTabela &pDefTabela)
+{
+    return KeyFilter(pDefTabela);
+}
+
+QString TPF_DataBase::BuildInsert(const QString &pTblName, const QStringList &pColumns)
+{
+    QString columns;
+    QString params;
+    for (int i = 0; i < pColumns.size(); ++i) {
+        if (i > 0) {
+            columns += u',';
+            params += u',';
+        }
+        columns += u' ' + pColumns[i];
+        params += u':' + pColumns[i];
+    }
+    return QStringLiteral("insert into ") + AsciiUpper(pTblName) + kCR + QStringLiteral("  (")
+        + AsciiUpper(columns) + u')' + kCR + QStringLiteral("VALUES") + kCR + QStringLiteral("  (")
+        + AsciiUpper(params) + u')';
+}
+
+QString TPF_DataBase::BuildUpdateOrInsert(const QString &pTblName, const QStringList &pColumns)
+{
+    QString columns;
+    QString params;
+    for (int i = 0; i < pColumns.size(); ++i) {
+        if (i > 0) {
+            columns += u',';
+            params += u',';
+        }
+        columns += u' ' + pColumns[i];
+        params += u':' + pColumns[i];
+    }
+    return QStringLiteral("update or insert into ") + AsciiUpper(pTblName) + kCR
+        + QStringLiteral("  (") + AsciiUpper(columns) + u')' + kCR + QStringLiteral("values") + kCR
+        + QStringLiteral("  (") + AsciiUpper(params) + u')';
+}
+
+QString TPF_DataBase::BuildUpdate(const QString &pTblName, const QStringList &pColumns,
+                                  const QString &pWherePart)
+{
+    QStringList sets;
+    sets.reserve(pColumns.size());
+    for (const QString &c : pColumns) {
+        const QString col = AsciiUpper(c);
+        sets << QStringLiteral("  ") + col + QStringLiteral(" = :") + col;
+    }
+    return QStringLiteral("update ") + AsciiUpper(pTblName) + QStringLiteral(" set") + kCR
+        + sets.join(QString(u',') + kCR) + kCR + pWherePart;
+}
+
+QString TPF_DataBase::GetSQLInsert(TAbsDataBase *pDtBs, const QString &pTblName)
+{
+    return BuildInsert(pTblName, NonComputedColumns(pDtBs, pTblName));
+}
+
+QString TPF_DataBase::GetSQLInsert(const TAbsDefTabela &pDefTabela)
+{
+    return BuildInsert(pDefTabela.TableName, pDefTabela.Fields);
+}
+
+QString TPF_DataBase::GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere)
+{
+    return BuildUpdate(pTblName, NonComputedColumns(pDtBs, pTblName),
+                       pWhere.isEmpty() ? QString() : QStringLiteral("where ") + pWhere);
+}
+
+QString TPF_DataBase::GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere,
+                                   const QStringList &pNaoAdicionar)
+{
+    QStringList columns;
+    for (const QString &c : NonComputedColumns(pDtBs, pTblName))
+        if (!pNaoAdicionar.contains(c.trimmed(), Qt::CaseInsensitive))
+            columns << c;
+    return BuildUpdate(pTblName, columns,
+                       pWhere.isEmpty() ? QString() : QStringLiteral("where ") + pWhere);
+}
+
+QString TPF_DataBase::GetSQLUpdate(const TAbsDefTabela &pDefTabela)
+{
+    const QString filtro = KeyFilter(pDefTabela);
+    return BuildUpdate(pDefTabela.TableName, pDefTabela.Fields,
+                       filtro.isEmpty() ? QString() : QStringLiteral(" where ") + filtro);
+}
+
+QString TPF_DataBase::GetSQLDelete(const QString &pTblName, const QString &pWhere)
+{
+    QString sql = QStringLiteral("delete from ") + AsciiUpper(pTblName) + kCR;
+    if (!pWhere.isEmpty())
+        sql += QStringLiteral("where ") + pWhere;
+    return sql;
+}
+
+QString TPF_DataBase::GetSQLDelete(const TAbsDefTabela &pDefTabela)
+{
+    return GetSQLDelete(pDefTabela.TableName, KeyFilter(pDefTabela));
+}
+
+QString TPF_DataBase::GetSQLUpdateOrInsert(TAbsDataBase *pDtBs, const QString &pTblName, const QString &)
+{
+    return BuildUpdateOrInsert(pTblName, NonComputedColumns(pDtBs, pTblName));
+}
