@@ -6,9 +6,13 @@
 // Further members (disks, files, processes, settings of the desktop) join
 // this class as their callers arrive; keep one member group per section.
 
+#include "core/util/TPF_SistemaMaquina.h"
+
 #include <QString>
 
-class TPF_Sistema
+// Disks, files, processes and the desktop's settings come from
+// TPF_SistemaMaquina, so callers reach every member through TPF_Sistema.
+class TPF_Sistema : public TPF_SistemaMaquina
 {
 public:
     TPF_Sistema() = delete;
