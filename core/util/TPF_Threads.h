@@ -6,12 +6,12 @@
 // Work run on a pool thread must not touch widgets; if it uses the database
 // or the settings it registers its own per-thread connection first.
 
-#include <functional>
+#include "core/types/Eventos.h"
 
 class TPF_Threads
 {
 public:
-    using Runnable = std::function<void()>;  // same shape as TAbsRunnable
+    using Runnable = TAbsRunnable;
 
     TPF_Threads() = delete;
 
