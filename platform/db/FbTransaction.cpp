@@ -54,7 +54,9 @@ void FbTransaction::EndCursors() noexcept
 
 void FbTransaction::ConnectionClosing() noexcept
 {
+    const bool wasActive = FHandle != nullptr;
     RollbackQuietly();
+    FLost = wasActive;
 }
 
 QByteArray FbTransaction::BuildTpb() const
@@ -90,6 +92,7 @@ void FbTransaction::Start()
 {
     if (FHandle)
         return;
+    FLost = false;
     if (!FConnection || !FConnection->IsOpen())
         throw EFbError(QStringLiteral("Conexão não está aberta!"), {isc_bad_db_handle}, -901);
     const QByteArray tpb = BuildTpb();
@@ -105,8 +108,14 @@ void FbTransaction::Start()
 
 void FbTransaction::Commit()
 {
-    if (!FHandle)
+    if (!FHandle) {
+        if (FLost) {
+            FLost = false;
+            throw EFbError(QStringLiteral("A conexão com o banco de dados foi encerrada e a transação foi desfeita!"),
+                           {isc_lost_db_connection}, -901);
+        }
         return;
+    }
     EndCursors();
     try {
         Status st;
@@ -135,6 +144,7 @@ void FbTransaction::CommitRetaining()
 
 void FbTransaction::Rollback()
 {
+    FLost = false;
     if (!FHandle)
         return;
     EndCursors();

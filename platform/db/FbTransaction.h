@@ -33,6 +33,9 @@ public:
     // Rolls back without raising; for destructors and error paths.
     void RollbackQuietly() noexcept;
     bool IsActive() const { return FHandle != nullptr; }
+    // The connection closed under an active transaction (its work was rolled
+    // back); the next Commit raises instead of reporting success.
+    bool Lost() const { return FLost; }
 
     Firebird::ITransaction *Handle() const { return FHandle; }
 
@@ -49,6 +52,7 @@ private:
     Firebird::ITransaction *FHandle = nullptr;
     QStringList FParams;
     QList<FbStatement *> FCursors;
+    bool FLost = false;
 
     void EndCursors() noexcept;
 };

@@ -1,0 +1,203 @@
+#include "core/data/TBaseDadosPadrao.h"
+#include "core/types/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QThread>
+
+namespace {
+
+struct Registry
+{
+    QMutex Mutex;
+    QHash<QString, TAbsDataBase *> Databases;
+    TGetEspecificoID KeyProvider;
+    TBaseDadosPadrao *Main = nullptr;
+    std::function<void(const Exception &, int, const QString &)> Reporter;
+    QString PastaLog = QStringLiteral("c:/kelvor/");
+};
+
+Registry &R()
+{
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+TBaseDadosPadrao::TBaseDadosPadrao() : TAbsDataBase() {}
+
+TBaseDadosPadrao::TBaseDadosPadrao(QObject *owner) : TAbsDataBase(owner) {}
+
+TBaseDadosPadrao::~TBaseDadosPadrao()
+{
+    if (FLogGerar) {
+        Connection().SetTraceHook(nullptr);
+        GravarLog();
+    }
+    QMutexLocker lock(&R().Mutex);
+    if (R().Main == this)
+        R().Main = nullptr;
+}
+
+QString TBaseDadosPadrao::CurrentThreadKey()
+{
+    return QString::number(qint64(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+}
+
+void TBaseDadosPadrao::SetReportadorErroBD(std::function<void(const Exception &, int, const QString &)> r)
+{
+    QMutexLocker lock(&R().Mutex);
+    R().Reporter = std::move(r);
+}
+
+TAbsDataBase *TBaseDadosPadrao::BD()
+{
+    try {
+        if (IsMainThread()) {
+            // Only the main thread creates and reads the main default database.
+            if (!R().Main)
+                R().Main = new TBaseDadosPadrao();
+            return R().Main;
+        }
+        QString key;
+        TGetEspecificoID provider;
+        {
+            QMutexLocker lock(&R().Mutex);
+            provider = R().KeyProvider;
+        }
+        key = provider ? provider() : CurrentThreadKey();
+        TAbsDataBase *db = GetRegisterTThread(key);
+        if (!db)
+            throw TExceptionRecursoNaoDisponivel(
+                QStringLiteral("TBaseDadosPadrao dentro de TThread - Use a função register, e unregister por favor!!!"));
+        return db;
+    } catch (const Exception &e) {
+        std::function<void(const Exception &, int, const QString &)> reporter;
+        {
+            QMutexLocker lock(&R().Mutex);
+            reporter = R().Reporter;
+        }
+        if (reporter) {
+            try {
+                reporter(e, 9999, QStringLiteral("TBaseDadosPadrao em TThread"));
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
+TAbsDataBase *TBaseDadosPadrao::RegisterTThread(const QString &pThreadID, TAbsDataBase *pDb)
+{
+    TAbsDataBase *previous = nullptr;
+    {
+        QMutexLocker lock(&R().Mutex);
+        TAbsDataBase *current = R().Databases.value(pThreadID);
+        if (current == pDb)
+            return pDb;
+        previous = R().Databases.take(pThreadID);
+        R().Databases.insert(pThreadID, pDb);
+    }
+    // Freed outside the lock: its destruction may take time and never needs the registry.
+    delete previous;
+    return pDb;
+}
+
+TAbsDataBase *TBaseDadosPadrao::RegisterTThread(qint64 pThreadID, TAbsDataBase *pDb)
+{
+    return RegisterTThread(QString::number(pThreadID), pDb);
+}
+
+TAbsDataBase *TBaseDadosPadrao::UnRegisterTThread(const QString &pThreadID)
+{
+    QMutexLocker lock(&R().Mutex);
+    return R().Databases.take(pThreadID);
+}
+
+TAbsDataBase *TBaseDadosPadrao::UnRegisterTThread(qint64 pThreadID)
+{
+    return UnRegisterTThread(QString::number(pThreadID));
+}
+
+TAbsDataBase *TBaseDadosPadrao::GetRegisterTThread(const QString &pThreadID)
+{
+    QMutexLocker lock(&R().Mutex);
+    return R().Databases.value(pThreadID);
+}
+
+TAbsDataBase *TBaseDadosPadrao::GetRegisterTThread(qint64 pThreadID)
+{
+    return GetRegisterTThread(QString::number(pThreadID));
+}
+
+void TBaseDadosPadrao::AddonGetEspecificoID(TGetEspecificoID pEventSession)
+{
+    QMutexLocker lock(&R().Mutex);
+    R().KeyProvider = std::move(pEventSession);
+}
+
+void TBaseDadosPadrao::SetPastaLog(const QString &pasta)
+{
+    QMutexLocker lock(&R().Mutex);
+    R().PastaLog = pasta;
+}
+
+QString TBaseDadosPadrao::PastaLog()
+{
+    QMutexLocker lock(&R().Mutex);
+    return R().PastaLog;
+}
+
+void TBaseDadosPadrao::Registrar(const QString &className, const QString &objectName, const QString &message)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString line1 = QStringLiteral("Data Hora: ") + now.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
+                          + now.toString(QStringLiteral("HH:mm:ss"));
+    const QString line2 = className + QLatin1Char('.') + objectName + QStringLiteral(": ") + message;
+    QMutexLocker lock(&R().Mutex);
+    FStr << line1 << line2 << QString();
+}
+
+QStringList TBaseDadosPadrao::LinhasLog() const
+{
+    QMutexLocker lock(&R().Mutex);
+    return FStr;
+}
+
+void TBaseDadosPadrao::SetLogGerar(bool value)
+{
+    if (value == FLogGerar)
+        return;
+    FLogGerar = value;
+    if (value) {
+        // The statement layer masks secret-looking parameters; the connection
+        // parameters (and so the password) are never traced at all.
+        Connection().SetTraceHook([this](const QString &c, const QString &o, const QString &m) { Registrar(c, o, m); });
+    } else {
+        Connection().SetTraceHook(nullptr);
+        GravarLog();
+    }
+}
+
+void TBaseDadosPadrao::GravarLog() const
+{
+    const QString pasta = PastaLog();
+    if (pasta.isEmpty() || !QDir(pasta).exists())
+        return;
+    const QString nome = QStringLiteral("SQLKelvor_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm"))
+                         + QStringLiteral(".log");
+    QFile f(QDir(pasta).filePath(nome));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    const QStringList lines = LinhasLog();
+    f.write(lines.join(QLatin1Char('\n')).toUtf8());
+    f.write("\n");
+}

@@ -1,0 +1,96 @@
+#pragma once
+// A dataset over one SQL statement of an FbConnection, run in an
+// FbTransaction: our stand-in for the toolkit's query component. Rows come
+// from the server in batches of FetchSize as the cursor moves on; before the
+// transaction that holds the cursor ends, every remaining row is fetched, so
+// a committed query never loses rows.
+//
+// Parameters are created from the SQL text when it changes (":NAME" and "?"),
+// by name (one entry per distinct name) or by position (one entry per
+// marker). Changing the text unprepares the statement.
+
+#include "platform/dataset/TDataSet.h"
+#include "platform/db/FbStatement.h"
+#include "platform/db/TFbParams.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class FbConnection;
+class FbTransaction;
+
+enum class TFbParamBindMode
+{
+    pbByName,
+    pbByNumber,
+};
+
+class TFbQuery : public TDataSet
+{
+public:
+    explicit TFbQuery(QObject *owner = nullptr);
+    ~TFbQuery() override;
+
+    void SetConnection(FbConnection *connection);
+    FbConnection *Connection() const { return FConnection; }
+    void SetTransaction(FbTransaction *transaction) { FTransaction = transaction; }
+    FbTransaction *Transaction() const { return FTransaction; }
+
+    // The command text, line by line.
+    const QStringList &CommandText() const { return FCommandText; }
+    QString CommandTextString() const { return FCommandText.join(QLatin1Char('\n')); }
+    void SetCommandText(const QStringList &lines);
+
+    TFbParams &Params() { return FParams; }
+    TFbParam &ParamByName(const QString &name) { return FParams.ParamByName(name); }
+    TFbParamBindMode ParamBindMode() const { return FBindMode; }
+    void SetParamBindMode(TFbParamBindMode mode);
+
+    int FetchSize() const { return FFetchSize; }
+    void SetFetchSize(int rows) { FFetchSize = rows > 0 ? rows : 1; }
+    bool UniDirectional() const { return FUniDirectional; }
+    void SetUniDirectional(bool value) { FUniDirectional = value; }
+
+    void Prepare();
+    void Unprepare() noexcept;
+    bool Prepared() const { return FStatement.IsPrepared(); }
+    // The statement's kind after prepare (Unknown before).
+    FbStatementKind CommandKind() const { return FStatement.Kind(); }
+    // The prepared statement gives rows (cursor or output row).
+    bool ReturnsRows() const { return FStatement.ReturnsRows(); }
+
+    // Opens the result (a row-returning statement).
+    void OpenCursorQuery() { Open(); }
+    // Runs a statement that returns no rows (prepare when needed).
+    void Execute();
+    qint64 RowsAffected() const { return FRowsAffected; }
+
+    // Loads the field definitions from the prepared statement's columns.
+    void LoadFieldDefs();
+
+    // The underlying statement (for the data layer's own use).
+    FbStatement &Statement() { return FStatement; }
+
+protected:
+    void InternalOpen() override;
+    bool FetchMoreRows() override;
+    void InternalClose() override;
+
+private:
+    void RebuildParams();
+    void BindParams();
+    void FetchAllPending() noexcept;
+    void CheckReady() const;
+
+    FbConnection *FConnection = nullptr;
+    FbTransaction *FTransaction = nullptr;
+    FbStatement FStatement;
+    QStringList FCommandText;
+    TFbParams FParams;
+    TFbParamBindMode FBindMode = TFbParamBindMode::pbByName;
+    int FFetchSize = 500;
+    bool FUniDirectional = false;
+    bool FCursorOpen = false;
+    qint64 FRowsAffected = 0;
+};

@@ -1,0 +1,31 @@
+#include "tests/support/DatabaseTest.h"
+
+void DatabaseTest::SetUp()
+{
+    Db = std::make_unique<TestDatabase>();
+    BD = new TAbsDataBase(nullptr);
+    ASSERT_TRUE(BD->Conectar(Conexao()));
+}
+
+void DatabaseTest::TearDown()
+{
+    delete BD;
+    BD = nullptr;
+    Db.reset();
+}
+
+TConexao DatabaseTest::Conexao() const
+{
+    TConexao c;
+    c.Alias = Db->Path();
+    c.User = TestDatabase::User();
+    c.Senha = TestDatabase::Password();
+    return c;
+}
+
+std::unique_ptr<TAbsDataBase> DatabaseTest::NovaConexao() const
+{
+    auto db = std::make_unique<TAbsDataBase>(nullptr);
+    db->Conectar(Conexao());
+    return db;
+}
