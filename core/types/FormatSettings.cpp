@@ -1,7 +1,7 @@
 #include "core/types/FormatSettings.h"
 
-TFormatSettings &FormatSettings()
+TConfiguracaoFormato &FormatSettings()
 {
-    static TFormatSettings settings;
+    static TConfiguracaoFormato settings;
     return settings;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The process-wide format settings: how numbers, dates and money are written
+// The process-wide format settings (the datasets keep their own copy of the
+// parts they use, TFormatSettings::Default(), which the Brazilian settings
+// update as well): how numbers, dates and money are written
 // and read. Start-up fixes the short date format; after login the Brazilian
 // settings apply (TPF_Sistema::SetFormatSettingPtBR).
 
 #include <QChar>
 #include <QString>
 
-struct TFormatSettings
+struct TConfiguracaoFormato
 {
     QChar DecimalSeparator = u'.';
     QChar ThousandSeparator = u',';
@@ -24,4 +26,4 @@ struct TFormatSettings
 
 // The settings of the process. Written on the main thread during start-up and
 // login only; read from anywhere.
-TFormatSettings &FormatSettings();
+TConfiguracaoFormato &FormatSettings();

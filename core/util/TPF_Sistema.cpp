@@ -2,6 +2,7 @@
 
 #include "core/types/FormatSettings.h"
 #include "core/types/TPF_Versao.h"
+#include "platform/dataset/TField.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +85,7 @@ QString TPF_Sistema::getNomeSistema()
 
 bool TPF_Sistema::SetFormatSettingPtBR()
 {
-    TFormatSettings &fs = FormatSettings();
+    TConfiguracaoFormato &fs = FormatSettings();
     fs.DecimalSeparator = u',';
     fs.ThousandSeparator = u'.';
     fs.DateSeparator = u'/';
@@ -96,6 +97,11 @@ bool TPF_Sistema::SetFormatSettingPtBR()
     fs.CurrencyString = QStringLiteral("R$");
     fs.CurrencyFormat = 0;
     fs.UpdateFormatSettings = false;
+    // The datasets read and write texts with the same settings.
+    TFormatSettings &campos = TFormatSettings::Default();
+    campos.DecimalSeparator = fs.DecimalSeparator;
+    campos.ThousandSeparator = fs.ThousandSeparator;
+    campos.ShortDateFormat = fs.ShortDateFormat;
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/types/Exceptions.h"
 #include "core/types/FormatSettings.h"
 #include "core/types/TipoComum.h"
+#include "platform/dataset/TField.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,9 @@ TEST(TPF_Sistema, MachineAndProgramFacts)
 TEST(TPF_Sistema, BrazilianFormats)
 {
     EXPECT_TRUE(TPF_Sistema::SetFormatSettingPtBR());
-    const TFormatSettings &fs = FormatSettings();
+    const TConfiguracaoFormato &fs = FormatSettings();
+    EXPECT_EQ(TFormatSettings::Default().DecimalSeparator, u',');
+    EXPECT_EQ(TFormatSettings::Default().ShortDateFormat, QStringLiteral("dd/MM/yyyy"));
     EXPECT_EQ(fs.DecimalSeparator, u',');
     EXPECT_EQ(fs.ThousandSeparator, u'.');
     EXPECT_EQ(fs.ShortDateFormat, QStringLiteral("dd/MM/yyyy"));
