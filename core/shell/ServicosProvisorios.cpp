@@ -36,6 +36,11 @@ QStringList ServicosProvisorios::Iniciados()
     return gIniciados;
 }
 
+void ServicosProvisorios::Registrar(const QString &pNome)
+{
+    registrar(pNome);
+}
+
 void ServicosProvisorios::LimparIniciados()
 {
     QMutexLocker lock(&gProvisoriosMutex);
@@ -53,7 +58,6 @@ void ServicosProvisorios::AguardarTodos()
         t->wait();
 }
 
-TTrd_LogsKelvor::TTrd_LogsKelvor() { iniciarThreadVazia(QStringLiteral("TTrd_LogsKelvor")); }
 TTrd_NotificacaoCliente::TTrd_NotificacaoCliente() { iniciarThreadVazia(QStringLiteral("TTrd_NotificacaoCliente")); }
 TTrd_ImportarFeriados::TTrd_ImportarFeriados() { iniciarThreadVazia(QStringLiteral("TTrd_ImportarFeriados")); }
 TTrd_EnviarRetiradaMatera::TTrd_EnviarRetiradaMatera() { iniciarThreadVazia(QStringLiteral("TTrd_EnviarRetiradaMatera")); }

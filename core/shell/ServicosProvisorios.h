@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the background workers and reporting services that other
-// areas own (log upload, customer notifications, holiday import, PIX
+// areas own (customer notifications, holiday import, PIX
 // withdrawals, agenda reminders, crash reports and usage telemetry). The
 // start-up tasks start them exactly as they will start the real ones; until
 // those areas arrive each worker starts a thread that ends without doing
@@ -14,16 +14,11 @@ namespace ServicosProvisorios {
 // The names of the workers and services started so far, in order.
 QStringList Iniciados();
 void LimparIniciados();
+// Records a start (what the stand-ins below do instead of their work).
+void Registrar(const QString &pNome);
 // Waits for the stand-in threads started so far (process end, tests).
 void AguardarTodos();
 } // namespace ServicosProvisorios
-
-// Legal-basis log upload.
-class TTrd_LogsKelvor
-{
-public:
-    TTrd_LogsKelvor();
-};
 
 // Customer notifications from the maker's service.
 class TTrd_NotificacaoCliente

@@ -1,12 +1,14 @@
 #include "core/shell/T_SysControlleds.h"
 
 #include "core/shell/ServicosProvisorios.h"
+#include "core/shell/TTrd_LogsKelvor.h"
 #include "core/types/TPF_Versao.h"
 
 #include <atomic>
 
 std::function<QString()> T_SysControlleds::HostConexaoAtual;
 std::function<QString()> T_SysControlleds::IdentificadorInstalacao;
+std::function<void()> T_SysControlleds::IniciarLogsKelvor = [] { QsShell::TTrd_LogsKelvor::Iniciar(); };
 
 namespace {
 std::atomic<bool> gTarefasCriadas{false};
@@ -63,7 +65,8 @@ void T_SysControlledInicializationKelvorLog::AfterConstruction()
 
 void T_SysControlledInicializationKelvorLog::Execute()
 {
-    TTrd_LogsKelvor();
+    if (T_SysControlleds::IniciarLogsKelvor)
+        T_SysControlleds::IniciarLogsKelvor();
 }
 
 void T_SysControlledInicializationNotificacao::AfterConstruction()

@@ -20,6 +20,8 @@ public:
     // The host of the main thread's current database connection; installed
     // by the data layer's start-up (empty until then).
     static std::function<QString()> HostConexaoAtual;
+    // Starts the legal-basis log upload (replaceable for tests).
+    static std::function<void()> IniciarLogsKelvor;
     // The installation identifier of the connected base (empty when unknown).
     static std::function<QString()> IdentificadorInstalacao;
 

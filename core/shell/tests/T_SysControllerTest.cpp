@@ -154,6 +154,8 @@ TEST_F(BusTest, TheSystemTasksRunInTheirOrderAtTheirEvents)
 {
     qputenv("KELVOR_INTERNET_STATUS_URL", "http://127.0.0.1:9/");
     ServicosProvisorios::LimparIniciados();
+    // The real upload needs a connected base; here its start is only recorded.
+    T_SysControlleds::IniciarLogsKelvor = [] { ServicosProvisorios::Registrar(QStringLiteral("TTrd_LogsKelvor")); };
     T_SysControlleds::Criar();
     T_SysControlleds::Criar(); // each task exactly once
     ASSERT_EQ(bus->Count(), 8);
