@@ -1,6 +1,7 @@
 #include "core/util/TPF_Validacao.h"
 
 #include "core/types/Exceptions.h"
+#include "core/types/TDadosGerais.h"
 #include "core/util/TPF_String.h"
 #include "core/util/TValidadorDocumento.h"
 
@@ -470,4 +471,22 @@ QString TPF_Validacao::ConverteValorInicial(const QString &pValue, const TValorI
         result = data.toString(QStringLiteral("dd/MM/yyyy"));
     }
     return result;
+}
+
+bool TPF_Validacao::HomologacaoOnly()
+{
+    return TDadosGerais::Instance()->HomologacaoOnly;
+}
+
+QString TPF_Validacao::ConverteValorInicial(const QString &pValue, int pEmpresaId, int pClienteId)
+{
+    TValorInicialContexto ctx;
+    ctx.EmpresaId = pEmpresaId;
+    ctx.ClienteId = pClienteId;
+    ctx.Hoje = QDate::currentDate();
+    if (const TUsuarioVO *u = TDadosGerais::Instance()->UsuarioAtual()) {
+        ctx.UsuarioId = u->ID;
+        ctx.Funcionario = u->Funcionario.isNull() ? QString() : u->Funcionario.toString();
+    }
+    return ConverteValorInicial(pValue, ctx);
 }

@@ -56,6 +56,8 @@ public:
     // ":" (the empty time mask) is false; a text that is no time raises
     // TExceptionValidacao "Digite a Hora corretamente, ex: 12:32".
     static bool HoraValida(const QString &pHora);
+    // The installation works against the tax authorities' test environments only.
+    static bool HomologacaoOnly();
 
     // Default-value tokens typed into configurable default fields.
     struct TValorInicialContexto
@@ -69,4 +71,7 @@ public:
     // The token expansion itself: "[EMPRESA]", "[USUARIO]", "[VENDEDOR]",
     // "[CLIENTE]", "[DATA]" with an optional "+n" or "-n" days.
     static QString ConverteValorInicial(const QString &pValue, const TValorInicialContexto &pContexto);
+    // The same with the logged-in user of the session and today's date; the
+    // configured default company and customer come from the caller.
+    static QString ConverteValorInicial(const QString &pValue, int pEmpresaId, int pClienteId);
 };

@@ -1,4 +1,5 @@
 #include "core/types/Exceptions.h"
+#include "core/types/TDadosGerais.h"
 #include "core/util/TPF_Validacao.h"
 #include "core/util/TValidadorDocumento.h"
 
@@ -246,4 +247,25 @@ TEST(TPF_Validacao, DefaultValueTokens)
     for (const auto &c : cases)
         EXPECT_EQ(TPF_Validacao::ConverteValorInicial(L(c.valor), ctx), L(c.resultado)) << c.valor;
     EXPECT_THROW(TPF_Validacao::ConverteValorInicial(L("[DATA]-x"), ctx), EExceptionValidation);
+}
+
+TEST(TPF_Validacao, TokensFromTheSessionAndTestEnvironmentFlag)
+{
+    TDadosGerais *s = TDadosGerais::Instance();
+    ASSERT_NE(s->UsuarioAtual(), nullptr);
+    const int idAntes = s->UsuarioAtual()->ID;
+    const QVariant funcAntes = s->UsuarioAtual()->Funcionario;
+    const bool homAntes = s->HomologacaoOnly;
+    s->UsuarioAtual()->ID = 31;
+    s->UsuarioAtual()->Funcionario = QVariant();
+    s->HomologacaoOnly = true;
+    EXPECT_EQ(TPF_Validacao::ConverteValorInicial(L("[USUARIO]"), 1, 2), L("31"));
+    EXPECT_EQ(TPF_Validacao::ConverteValorInicial(L("[VENDEDOR]"), 1, 2), QString()); // Null employee
+    EXPECT_EQ(TPF_Validacao::ConverteValorInicial(L("[EMPRESA]"), 1, 2), L("1"));
+    EXPECT_EQ(TPF_Validacao::ConverteValorInicial(L("[DATA]"), 1, 2), QDate::currentDate().toString(L("dd/MM/yyyy")));
+    EXPECT_TRUE(TPF_Validacao::HomologacaoOnly());
+    s->UsuarioAtual()->ID = idAntes;
+    s->UsuarioAtual()->Funcionario = funcAntes;
+    s->HomologacaoOnly = homAntes;
+    EXPECT_EQ(TPF_Validacao::HomologacaoOnly(), homAntes);
 }
