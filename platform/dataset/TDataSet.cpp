@@ -530,6 +530,8 @@ void TDataSet::Post()
                 QStringLiteral("O campo '%1' deve ser informado.").arg(f->DisplayLabel()));
     }
     const bool accepted = Accepts(FBuffer);
+    // A row that no longer matches the filter stays current through AfterPost
+    // (handlers read the row they posted) and leaves the view right after.
     if (FState == TDataSetState::dsInsert) {
         int spos = int(FRows.size());
         if (!FAppending && FSortKeys.isEmpty() && FInsertPos < FView.size())
@@ -540,25 +542,15 @@ void TDataSet::Post()
                     ++v;
         }
         FRows.insert(spos, TRow{NewRowId(), FBuffer});
-        if (accepted) {
-            const int vpos = FSortKeys.isEmpty() ? qBound(0, FInsertPos, int(FView.size()))
-                                                 : SortedInsertPos(FBuffer);
-            FView.insert(vpos, spos);
-            FCursor = vpos;
-            DataEvent(TDataEvent::RowInserted, vpos);
-        } else {
-            FCursor = FView.isEmpty() ? -1 : qBound(0, FInsertPos, int(FView.size()) - 1);
-        }
+        const int vpos = FSortKeys.isEmpty() ? qBound(0, FInsertPos, int(FView.size()))
+                                             : SortedInsertPos(FBuffer);
+        FView.insert(vpos, spos);
+        FCursor = vpos;
+        DataEvent(TDataEvent::RowInserted, vpos);
     } else {
         const int spos = FView[FCursor];
         FRows[spos].Values = FBuffer;
-        if (!accepted) {
-            FView.removeAt(FCursor);
-            DataEvent(TDataEvent::RowRemoved, FCursor);
-            EnsureRow(FCursor);
-            if (FCursor >= FView.size())
-                FCursor = int(FView.size()) - 1;
-        } else if (!FSortKeys.isEmpty()) {
+        if (accepted && !FSortKeys.isEmpty()) {
             const int old = FCursor;
             FView.removeAt(old);
             const int vpos = SortedInsertPos(FBuffer);
@@ -574,14 +566,39 @@ void TDataSet::Post()
             DataEvent(TDataEvent::RowChanged, FCursor);
         }
     }
+    const TBookmark posted = FRows[FView[FCursor]].Id;
     FBuffer.clear();
     FState = TDataSetState::dsBrowse;
     FModified = false;
-    FBof = FView.isEmpty();
-    FEof = FView.isEmpty();
+    FBof = false;
+    FEof = false;
     RowChanged();
     DataEvent(TDataEvent::StateChange);
-    DoAfterPost();
+    const auto hide = [this, accepted, posted] {
+        if (accepted)
+            return;
+        const int pos = ViewPosOfBookmark(posted);
+        if (pos < 0)
+            return;
+        FView.removeAt(pos);
+        DataEvent(TDataEvent::RowRemoved, pos);
+        if (FCursor > pos)
+            --FCursor; // the current row moved up by one
+        else if (FCursor == pos) {
+            // The row after the hidden one becomes current.
+            EnsureRow(pos);
+            FCursor = qMin(pos, int(FView.size()) - 1);
+        }
+        FBof = FView.isEmpty();
+        FEof = FView.isEmpty();
+    };
+    try {
+        DoAfterPost();
+    } catch (...) {
+        hide();
+        throw;
+    }
+    hide();
 }
 
 void TDataSet::Cancel()

@@ -163,6 +163,8 @@ public:
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return FDisableCount > 0; }
+    // Asks the control bound to the field to take the focus.
+    void FocusControl(TField *field) { DataEvent(TDataEvent::FocusControl, CurrentRow(), field); }
     void AddObserver(TDataSetObserver *observer);
     void RemoveObserver(TDataSetObserver *observer);
 

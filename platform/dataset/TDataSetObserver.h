@@ -17,6 +17,7 @@ enum class TDataEvent : int
     RowRemoved,      // the row at Row of the visible rows went away
     RowChanged,      // the row at Row was rewritten in place
     LayoutChange,    // fields or their display properties changed
+    FocusControl,    // the control bound to Field should take the focus
     Destroying,      // the dataset is being destroyed: drop every pointer to it
 };
 

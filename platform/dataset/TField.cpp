@@ -110,6 +110,12 @@ void TField::SetValue(const QVariant &value)
     FDataSet->SetFieldValue(*this, value);
 }
 
+void TField::FocusControl()
+{
+    if (FDataSet)
+        FDataSet->FocusControl(this);
+}
+
 bool TField::IsNull() const
 {
     return FDataSet->FieldValue(FIndex).isNull();

@@ -103,6 +103,9 @@ public:
     // EDatabaseError when it does not convert.
     QVariant Coerce(const QVariant &value) const;
 
+    // The control bound to this field takes the focus (observers do it).
+    void FocusControl();
+
     // Display properties read by grids and data-aware controls.
     QString DisplayLabel() const { return FDisplayLabel.isEmpty() ? FFieldName : FDisplayLabel; }
     void SetDisplayLabel(const QString &v) { FDisplayLabel = v; }
