@@ -10,7 +10,7 @@
 
 THttpResposta THttpRequisicao::Executar(const QByteArray &pMetodo, const QUrl &pUrl,
                                         const QByteArray &pCorpo, const QByteArray &pContentType,
-                                        int pTimeoutMs)
+                                        int pTimeoutMs, const Cabecalhos &pCabecalhos)
 {
     QNetworkAccessManager client;
     THttpClientConfig::ConfiguraHttpNetClient(&client);
@@ -19,6 +19,8 @@ THttpResposta THttpRequisicao::Executar(const QByteArray &pMetodo, const QUrl &p
     THttpClientConfig::ConfiguraHttpClient(request);
     if (!pContentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, pContentType);
+    for (const auto &h : pCabecalhos)
+        request.setRawHeader(h.first, h.second);
     if (pTimeoutMs > 0)
         request.setTransferTimeout(pTimeoutMs);
 
@@ -53,7 +55,8 @@ THttpResposta THttpRequisicao::Get(const QUrl &pUrl, int pTimeoutMs)
 }
 
 THttpResposta THttpRequisicao::Post(const QUrl &pUrl, const QByteArray &pCorpo,
-                                    const QByteArray &pContentType, int pTimeoutMs)
+                                    const QByteArray &pContentType, int pTimeoutMs,
+                                    const Cabecalhos &pCabecalhos)
 {
-    return Executar("POST", pUrl, pCorpo, pContentType, pTimeoutMs);
+    return Executar("POST", pUrl, pCorpo, pContentType, pTimeoutMs, pCabecalhos);
 }

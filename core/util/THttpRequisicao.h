@@ -5,6 +5,8 @@
 // any thread that has no client of its own running.
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -25,12 +27,16 @@ public:
 
     static constexpr int TimeoutPadraoMs = 60000;
 
+    using Cabecalhos = QList<QPair<QByteArray, QByteArray>>;
+
     static THttpResposta Executar(const QByteArray &pMetodo, const QUrl &pUrl,
                                   const QByteArray &pCorpo = QByteArray(),
                                   const QByteArray &pContentType = QByteArray(),
-                                  int pTimeoutMs = TimeoutPadraoMs);
+                                  int pTimeoutMs = TimeoutPadraoMs,
+                                  const Cabecalhos &pCabecalhos = Cabecalhos());
     static THttpResposta Get(const QUrl &pUrl, int pTimeoutMs = TimeoutPadraoMs);
     static THttpResposta Post(const QUrl &pUrl, const QByteArray &pCorpo,
                               const QByteArray &pContentType = "application/json",
-                              int pTimeoutMs = TimeoutPadraoMs);
+                              int pTimeoutMs = TimeoutPadraoMs,
+                              const Cabecalhos &pCabecalhos = Cabecalhos());
 };
