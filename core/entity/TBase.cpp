@@ -1,0 +1,72 @@
+#include "core/entity/TBase.h"
+
+#include "core/data/TAbsDataBase.h"
+#include "core/data/TBaseDadosPadrao.h"
+#include "core/types/Exceptions.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+TBase::TBase(QObject *AOwner, TAbsDataBase *pBase) : QObject(nullptr)
+{
+    auto *ownerTransaction = dynamic_cast<TAbsTransaction *>(AOwner);
+    auto *ownerBase = dynamic_cast<TBase *>(AOwner);
+    if ((ownerTransaction || ownerBase) && pBase)
+        throw TExceptionErroInterno(
+            QStringLiteral("Quando o Owner for uma Transação ou um TBase não é necessario passar a Base de conexão"));
+
+    if (ownerTransaction) {
+        FTransaction = ownerTransaction;
+    } else if (ownerBase) {
+        FTransaction = ownerBase->Transaction();
+    } else {
+        // Asked before anything is created, so a worker thread without a
+        // registered database fails cleanly.
+        TAbsDataBase *db = pBase ? pBase : TBaseDadosPadrao::BD();
+        FTransaction = new TAbsTransaction(this);
+        FTransaction->SetAbsDataBase(db);
+        FOwnsTransaction = true;
+    }
+    // Taken last: a failed construction leaves nothing under the owner.
+    setParent(AOwner);
+    FMasterBase = ownerBase;
+}
+
+TBase::~TBase()
+{
+    // Child controllers may still use this controller's transaction while
+    // they go (a query controller commits on its way out), so they go first,
+    // newest first, and the transaction last.
+    const QObjectList kids = children();
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it)
+        if (dynamic_cast<TBase *>(*it))
+            delete *it;
+    if (FOwnsTransaction) {
+        TAbsTransaction *t = FTransaction;
+        FTransaction = nullptr;
+        delete t;
+    }
+}
+
+TAbsDataBase *TBase::DataBase() const
+{
+    return FTransaction ? FTransaction->AbsDataBase() : nullptr;
+}
+
+TField *TBase::Campo(const QString &)
+{
+    return nullptr;
+}
+
+QString TBase::ClassName() const
+{
+    const char *mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void *)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                      std::free);
+    QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);
+    const int sep = name.lastIndexOf(QLatin1String("::"));
+    return sep >= 0 ? name.mid(sep + 2) : name;
+}
