@@ -5,6 +5,7 @@
 #include "core/types/ConstanteEmbutida.h"
 #include "core/types/Exceptions.h"
 #include "core/util/TPF_Criptografia.h"
+#include "core/util/TPF_Sistema.h"
 
 #include "platform/db/FbConnection.h"
 #include "platform/db/FbError.h"
@@ -130,6 +131,8 @@ void T_Login::Entrar(int pIndiceBase, const QString &pLogin, const QString &pSen
     }
     DefinirUsuarioContexto(*conexao, usuario.ID);
     dados->HomologacaoOnly = TabelaExiste(*conexao, QStringLiteral("NOTA_FISCAL_HOMOLOGACAO"));
+    // From here on numbers and dates are written the Brazilian way.
+    TPF_Sistema::SetFormatSettingPtBR();
 }
 
 bool T_Login::ExecutarLogin(int pLoginTipo)

@@ -1,7 +1,152 @@
-#include <QApplication>
+// The program's entry: the process-wide objects in their start-up order, then
+// the main block (read "Kelvor.ini", login, permission, main window, loop).
+//
+// Options: --base-demonstracao creates the demonstration base and its
+// "Kelvor.ini" beside the executable on first run; --automacao lets a test
+// drive the session through standard input and output.
+
+#include "core/types/Exceptions.h" // before the data layer headers, which use it
+
+#include "app/Automacao.h"
+#include "app/BaseDemonstracao.h"
+
+#include "access/TPF_ControleUsuario.h"
+#include "access/T_Login.h"
+#include "access/forms/TfLogin.h"
+#include "core/data/TAbsDataBase.h"
+#include "core/data/TBaseDadosPadrao.h"
+#include "core/shell/TCIDados.h"
+#include "core/shell/InternetStatus.h"
+#include "core/shell/TProgramaPrincipal.h"
+#include "core/shell/T_SysControlleds.h"
+#include "core/types/CarregaIniSistema.h"
+#include "core/types/ConstanteEmbutida.h"
+#include "core/types/Exceptions.h"
+#include "core/types/TDadosGerais.h"
+#include "core/types/TPF_Versao.h"
+#include "core/types/TipoComumInitialization.h"
+#include "core/util/TPF_Criptografia.h"
+#include "core/util/TPF_Geral.h"
+#include "ui/TAplicacao.h"
+#include "ui/TPF_Interface.h"
+#include "ui/main/TAlertas.h"
+#include "ui/main/TfMain.h"
+
+#include <QMainWindow>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// What the data layer and the start-up tasks need to know of the session.
+void ligarServicos()
+{
+    TAbsDataBase::SetSenhaPadrao(ConstanteEmbutidaD());
+    TAbsDataBase::SetChaveSenhaAES256(ConstanteEmbutidaA());
+    TAbsDataBase::SetDecifradorAES256(
+        [](const QString &texto, const QString &chave) { return TPF_Criptografia::DescriptografarAES256(texto, chave); });
+    TAbsDataBase::SetUsuarioLogadoProvider([] { return TDadosGerais::Instance()->UsuarioAtual()->ID; });
+
+    T_SysControlleds::HostConexaoAtual = [] { return TBaseDadosPadrao::BD()->IP(); };
+    T_SysControlleds::IdentificadorInstalacao = [] {
+        TCIDados *ci = TBaseDadosPadrao::BD()->DadosCI();
+        return ci ? ci->GetCI() : QString();
+    };
+
+    T_Login::ConectarBase = [](const TCfcDatabase &base, const QString &senha) -> FbConnection & {
+        TAbsDataBase *bd = TBaseDadosPadrao::BD();
+        bd->Conectar(base.Porta, base.IP, base.Path, T_Login::UsuarioBanco(), senha, QString(), QStringLiteral("N"));
+        return bd->Connection();
+    };
+    TfLogin::Instalar();
+    TPF_ControleUsuario::ConexaoPrincipal = [] { return &TBaseDadosPadrao::BD()->Connection(); };
+
+    TPF_Geral::SetProvedorTamanhoTela([] {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->size() : QSize();
+    });
+}
+
+[[noreturn]] void encerrar(int code)
+{
+    // The process ends at once: open connections are dropped by its end and
+    // no shut-down step relies on objects being freed.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    TAplicacao app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+
+    // Process-wide objects, in the order later ones rely on.
+    TPF_Versao::GetCurrentVersion();
+    TBaseDadosPadrao::BD();
+    TTipoComumInitialization();
+    TDadosGerais::Instance();
+    TPF_Interface::InstalarFontes();
+    T_SysControlleds::Criar();
+    ligarServicos();
+
+    if (args.contains(QStringLiteral("--automacao")))
+        Automacao::Iniciar();
+
+    std::unique_ptr<QMainWindow> principal;
+    TPassosProgramaPrincipal p;
+    p.CarregaIniSistema = [&args] {
+        if (args.contains(QStringLiteral("--base-demonstracao")))
+            BaseDemonstracao::Preparar(QCoreApplication::applicationDirPath());
+        CarregaIniSistema();
+    };
+    p.LoginTipo = [] { return TDadosGerais::Instance()->LoginTipoIni; };
+    p.ExecutarLogin = [](int tipo) {
+        Automacao::Informar(QStringLiteral("LOGIN"));
+        return T_Login::ExecutarLogin(tipo);
+    };
+    // The configuration model comes with its own area; nothing to load yet.
+    p.CarregarConfiguracao = [] {};
+    p.ModulosCompilados = [] { return QList<TSysModulo>{TProgramaPrincipal::ModuloSistema()}; };
+    p.FormsSemPermissao = [] { return QStringList(); };
+    p.CopiarModulos = [](const QList<TSysModulo> &m, const QStringList &f) { TPermissaoPadrao::CopiarModulos(m, f); };
+    p.VerificaModulosEmSegundoPlano = [](const QList<TSysModulo> &m) {
+        // Small until the module list grows; kept on the main connection for now.
+        TPF_ControleUsuario::VerificaModulos(TBaseDadosPadrao::BD()->Connection(), m);
+    };
+    p.Permissao = [](const TSysModulo &m) { return TPF_ControleUsuario::Permissao(m); };
+    p.DefinirTitulo = [](const QString &t) { TAplicacao::SetTitle(t); };
+    p.TipoTema = [] { return TPF_Interface::CoresSistema().Tipo; };
+    p.CriarFormPrincipal = [&principal](const QString &classe) {
+        if (classe == QStringLiteral("TfMainDashboard2"))
+            principal = std::make_unique<TfMainDashboard2>();
+        else
+            principal = std::make_unique<TfMain>();
+    };
+    p.CriarAlertas = [] { CriarAlertas(); };
+    p.MostrarExcecao = [](const std::exception &e) { TPF_Interface::ExceptionShow(nullptr, e); };
+    p.LoopMensagens = [&principal, &app] {
+        principal->show();
+        Automacao::Informar(QStringLiteral("JANELA ") + principal->windowTitle());
+        app.exec();
+    };
+    p.RemoverFontes = [] { TPF_Interface::RemoverFontes(); };
+
+    int code = 0;
+    try {
+        code = TProgramaPrincipal::Executar(p);
+    } catch (const std::exception &e) {
+        // Nothing of the main block catches these (a missing "Kelvor.ini"):
+        // the failure is shown and the process ends.
+        TPF_Interface::ExceptionShow(nullptr, e);
+        std::fprintf(stderr, "%s\n", ExceptionMessage(e).toUtf8().constData());
+        code = 1;
+    }
+    TTrd_InternetStatus::EncerrarTodos();
+    encerrar(code);
 }

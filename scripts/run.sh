@@ -8,6 +8,6 @@ BUILD_DIR="${QS_BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/setup.sh"
 "$ROOT/scripts/build.sh" --target quillon-server
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
-  exec xvfb-run -a "$BUILD_DIR/app/quillon-server" "$@"
+  exec xvfb-run -a "$BUILD_DIR/app/quillon-server" --base-demonstracao "$@"
 fi
-exec "$BUILD_DIR/app/quillon-server" "$@"
+exec "$BUILD_DIR/app/quillon-server" --base-demonstracao "$@"

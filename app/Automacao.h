@@ -1,0 +1,22 @@
+#pragma once
+// A scripted session for end-to-end checks: with --automacao the program
+// reads commands from its standard input and reports on its standard output,
+// so a test can drive the real login form without a display. It goes through
+// the forms exactly as a user would; it grants nothing a user could not do.
+//
+// Commands: "login <usuario> <senha>", "cancelar" (the login form),
+// "fechar" (the main window). Reports: "LOGIN" when the login form shows,
+// "JANELA <title>" when the main window shows, "MENSAGEM <text>" for every
+// message the program would show in a box.
+
+#include <QString>
+
+class QWidget;
+
+namespace Automacao {
+
+void Iniciar();
+bool Ativa();
+void Informar(const QString &pLinha);
+
+} // namespace Automacao

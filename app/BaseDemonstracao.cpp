@@ -1,0 +1,93 @@
+#include "app/BaseDemonstracao.h"
+
+#include "access/TPF_ControleUsuario.h"
+#include "core/shell/TProgramaPrincipal.h"
+#include "core/types/ConstanteEmbutida.h"
+#include "core/types/TIniFile.h"
+#include "core/util/TPF_Criptografia.h"
+#include "platform/db/FbConnection.h"
+#include "platform/db/FbStatement.h"
+#include "platform/db/FbTransaction.h"
+#include "schema/SchemaDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void executar(FbConnection &c, FbTransaction &tr, const QString &sql, const QVariantList &params)
+{
+    FbStatement st(&c);
+    st.Prepare(&tr, sql);
+    for (int i = 0; i < params.size(); ++i)
+        st.SetParam(i, params[i]);
+    st.Execute(&tr);
+}
+
+void popular(const QString &arquivo)
+{
+    FbConnection c;
+    FbConnectParams params;
+    params.Database = arquivo;
+    params.User = QStringLiteral("SYSDBA");
+    params.Password = ConstanteEmbutidaD();
+    c.Open(params);
+    FbTransaction tr(&c);
+    tr.Start();
+    try {
+        executar(c, tr,
+                 QStringLiteral("insert into EMPRESA (ID, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, ATIVO) values (?, ?, ?, ?, 'S')"),
+                 {1, QStringLiteral("Empresa Demonstração Ltda"), QStringLiteral("Demonstração"),
+                  QStringLiteral("00.000.000/0001-91")});
+        const QString salt = TPF_Criptografia::GerarSalt();
+        executar(c, tr,
+                 QStringLiteral("insert into SYS_USUARIO (ID, NOME, LOGIN, ATIVO, NEW_SENHA, NEW_SALT, TIPO, FK_EMPRESA) "
+                                "values (gen_id(GEN_SYS_USUARIO, 1), ?, ?, 'S', ?, ?, 1, 1)"),
+                 {QStringLiteral("Administrador"), QString::fromLatin1(BaseDemonstracao::Usuario),
+                  TPF_Criptografia::CriptografarSenha(QString::fromLatin1(BaseDemonstracao::Senha), salt), salt});
+        tr.Commit();
+    } catch (...) {
+        tr.RollbackQuietly();
+        throw;
+    }
+    TPF_ControleUsuario::VerificaModulos(c, {TProgramaPrincipal::ModuloSistema()});
+    c.Close();
+}
+
+} // namespace
+
+void BaseDemonstracao::Preparar(const QString &pPasta)
+{
+    const QString ini = pPasta + QStringLiteral("/Kelvor.ini");
+    if (QFileInfo::exists(ini))
+        return;
+    const QString pastaDados = pPasta + QStringLiteral("/dados");
+    QDir().mkpath(pastaDados);
+    const QString arquivo = QFileInfo(pastaDados + QStringLiteral("/DEMONSTRACAO.FDB")).absoluteFilePath();
+    if (!QFileInfo::exists(arquivo)) {
+        SchemaDatabase::Create(arquivo, QStringLiteral("SYSDBA"), ConstanteEmbutidaD());
+        try {
+            popular(arquivo);
+        } catch (...) {
+            QFile::remove(arquivo); // never leave a half-made base behind
+            throw;
+        }
+    }
+
+    // Written last: its presence says the base is complete.
+    const QString temporario = ini + QStringLiteral(".novo");
+    QFile::remove(temporario);
+    {
+        TIniFile kelvor(temporario);
+        kelvor.WriteInteger(QStringLiteral("GERAL"), QStringLiteral("QTDE_BASE"), 1);
+        kelvor.WriteInteger(QStringLiteral("GERAL"), QStringLiteral("BASE_DEFAULT"), 1);
+        kelvor.WriteInteger(QStringLiteral("GERAL"), QStringLiteral("EMPRESA_DEFAULT"), 1);
+        kelvor.WriteString(QStringLiteral("BASE_01"), QStringLiteral("DADOS_ALIAS"), QStringLiteral("Demonstração"));
+        kelvor.WriteString(QStringLiteral("BASE_01"), QStringLiteral("DADOS_IP"), QString());
+        kelvor.WriteString(QStringLiteral("BASE_01"), QStringLiteral("DADOS_PATH"), arquivo);
+        kelvor.WriteInteger(QStringLiteral("BASE_01"), QStringLiteral("EMPRESA_DEFAULT"), 1);
+        kelvor.WriteString(QStringLiteral("BASE_01"), QStringLiteral("FIREBIRD_CRYPTO_AES"),
+                           TPF_Criptografia::CriptografarAES256(ConstanteEmbutidaD(), ConstanteEmbutidaA()));
+    }
+    QFile::rename(temporario, ini);
+}

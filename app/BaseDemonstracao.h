@@ -1,0 +1,17 @@
+#pragma once
+// The demonstration base a newcomer starts on: on first run, beside the
+// executable, an embedded database built from the schema with one company
+// and one administrator, and a "Kelvor.ini" that points at it.
+
+#include <QString>
+
+namespace BaseDemonstracao {
+
+inline const char *const Usuario = "ADMIN";
+inline const char *const Senha = "quillon";
+
+// Creates the base and the INI file in pPasta unless a "Kelvor.ini" is
+// there already (an existing installation is never touched).
+void Preparar(const QString &pPasta);
+
+} // namespace BaseDemonstracao

@@ -1,0 +1,119 @@
+// The real executable, started offscreen on a fresh demonstration base and
+// driven through its scripted session.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+namespace {
+
+QString executavel()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../app/quillon-server"));
+}
+
+class Programa : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(executavel())) << "build the quillon-server target first";
+        ASSERT_TRUE(dir.isValid());
+        // A copy of its own: the program keeps its "Kelvor.ini" and base beside it.
+        ASSERT_TRUE(QFile::copy(executavel(), dir.filePath(QStringLiteral("quillon-server"))));
+        QFile::setPermissions(dir.filePath(QStringLiteral("quillon-server")),
+                              QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KELVOR_DIR"), dir.filePath(QStringLiteral("kelvor")));
+        env.insert(QStringLiteral("KELVOR_INTERNET_STATUS_URL"), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        proc.setProcessEnvironment(env);
+        proc.setWorkingDirectory(dir.path());
+        proc.setProgram(dir.filePath(QStringLiteral("quillon-server")));
+    }
+    void TearDown() override
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished();
+        }
+    }
+
+    void iniciar(const QStringList &args)
+    {
+        proc.setArguments(args);
+        proc.start();
+        ASSERT_TRUE(proc.waitForStarted());
+    }
+
+    // The next line the program reports; empty when it ended first.
+    QString proximaLinha()
+    {
+        while (!proc.canReadLine()) {
+            if (!proc.waitForReadyRead(60000))
+                return QString();
+        }
+        return QString::fromUtf8(proc.readLine()).chopped(1);
+    }
+
+    void enviar(const QString &linha) { proc.write((linha + u'\n').toUtf8()); }
+
+    QTemporaryDir dir;
+    QProcess proc;
+};
+
+TEST_F(Programa, LogsInOnTheDemonstrationBaseOpensTheMainWindowAndEndsWithZero)
+{
+    iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("login admin errada"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("MENSAGEM Usuário ou senha inválidos!"));
+    enviar(QStringLiteral("login ADMIN quillon"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("JANELA Quillon Server "));
+    enviar(QStringLiteral("fechar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    EXPECT_EQ(proc.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(proc.exitCode(), 0);
+
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("Kelvor.ini"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("dados/DEMONSTRACAO.FDB"))));
+    // The password of the base is stored encrypted, never in clear.
+    QFile ini(dir.filePath(QStringLiteral("Kelvor.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray texto = ini.readAll();
+    EXPECT_TRUE(texto.contains("FIREBIRD_CRYPTO_AES="));
+    EXPECT_FALSE(texto.contains("masterkey"));
+
+    // A second start uses the same base.
+    QProcess &segunda = proc;
+    iniciar({QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("cancelar"));
+    ASSERT_TRUE(segunda.waitForFinished(60000));
+    EXPECT_EQ(segunda.exitCode(), 0); // a cancelled login is a normal end
+    EXPECT_FALSE(QString::fromUtf8(segunda.readAllStandardOutput()).contains(QStringLiteral("JANELA")));
+}
+
+TEST_F(Programa, WithoutAnInstallationFileTheStartFailsBeforeTheLogin)
+{
+    iniciar({QStringLiteral("--automacao")});
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    const QString saida = QString::fromUtf8(proc.readAllStandardOutput());
+    EXPECT_FALSE(saida.contains(QStringLiteral("LOGIN")));
+    EXPECT_TRUE(saida.contains(QStringLiteral("MENSAGEM Arquivo de configuração não localizado!")));
+    EXPECT_NE(proc.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Kelvor.ini"))));
+}
+
+} // namespace
