@@ -1,6 +1,7 @@
 #include "core/util/TPF_Anexo.h"
 
 #include "core/types/Exceptions.h"
+#include "platform/dataset/TField.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +56,20 @@ QString TPF_Anexo::NewFile(const QString &pFileName, QByteArray &pAnexo)
     if (pAnexo.size() > TamanhoMaximo)
         throw TExceptionValidacao(QStringLiteral("O Arquivo não pode ser maior que 10mb!"));
     return anexoNomeSemPasta(pFileName);
+}
+
+QString TPF_Anexo::NewFile(const QString &pFileName, TField &pAnexo)
+{
+    QByteArray conteudo;
+    try {
+        const QString nome = NewFile(pFileName, conteudo);
+        pAnexo.SetAsBytes(conteudo);
+        return nome;
+    } catch (const TExceptionValidacao &) {
+        if (!conteudo.isEmpty())
+            pAnexo.SetAsBytes(conteudo); // the field keeps what was loaded; the caller cancels
+        throw;
+    }
 }
 
 bool TPF_Anexo::UnitPDF(const QString &pArquivo1, const QString &pArquivo2, const QString &pFileNameDestino)

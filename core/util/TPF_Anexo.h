@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class TField;
+
 class TPF_Anexo
 {
 public:
@@ -22,6 +24,7 @@ public:
     // Loads the file into pAnexo and returns its name without folders. Over the
     // limit it raises after loading; the caller cancels its edit.
     static QString NewFile(const QString &pFileName, QByteArray &pAnexo);
+    static QString NewFile(const QString &pFileName, TField &pAnexo);
 
     // Merges the PDF files in order into pFileNameDestino (overwritten); true
     // when the destination exists afterwards, false on any error.

@@ -1,5 +1,9 @@
 #include "core/util/TPF_Fiscal.h"
 
+#include "core/data/TAbsDataBase.h"
+#include "core/data/TAbsTransaction.h"
+#include "core/data/TBaseDadosPadrao.h"
+
 #include <QHash>
 #include <array>
 
@@ -204,6 +208,14 @@ QString TPF_Fiscal::GetCFOPInverso(const QString &pCFOP, const std::function<boo
     if (pExiste && pExiste(candidato))
         return candidato;
     return novo + QStringLiteral("949");
+}
+
+QString TPF_Fiscal::GetCFOPInverso(const QString &pCFOP, TAbsTransaction *pTrans)
+{
+    return GetCFOPInverso(pCFOP, [pTrans](const QString &candidato) {
+        TAbsDataBase *db = pTrans ? pTrans->AbsDataBase() : TBaseDadosPadrao::BD();
+        return !db->GetLookup(candidato, QStringLiteral("CFOP"), QStringLiteral("CFOP"), QStringLiteral("ID")).isNull();
+    });
 }
 
 QString TPF_Fiscal::SituacaoTributariaStrGet(TTributo pTributo, const QString &pCodigo)

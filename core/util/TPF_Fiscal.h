@@ -65,6 +65,9 @@ public:
     // digits or whose group has no opposite. pExiste answers whether a CFOP
     // row exists (a lookup of the CFOP table).
     static QString GetCFOPInverso(const QString &pCFOP, const std::function<bool(const QString &)> &pExiste);
+    // The same, asking the CFOP table of the database of pTrans (or of the
+    // thread's default database) through its cached lookups.
+    static QString GetCFOPInverso(const QString &pCFOP, TAbsTransaction *pTrans = nullptr);
 
     static QString SituacaoTributariaStrGet(TTributo pTributo, const QString &pCodigo);
     static QString SituacaoTributariaStrGet(int pIndex);

@@ -131,3 +131,25 @@ TEST(TPF_Anexo, MergesPdfFilesInOrder)
     EXPECT_FALSE(TPF_Anexo::UnitPDF(a, dir.filePath(QStringLiteral("nada.pdf")), out));
     EXPECT_EQ(anexoTestWidths(out), (std::vector<int>{101, 102, 301, 201}));
 }
+
+#include "platform/dataset/TField.h"
+#include "platform/dataset/TMemTable.h"
+
+TEST(TPF_Anexo, LoadsIntoABlobField)
+{
+    QTemporaryDir dir;
+    const QString nome = dir.filePath(QStringLiteral("nota.xml"));
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<nfe/>");
+    f.close();
+    TMemTable t;
+    t.FieldDefs().Add(QStringLiteral("ANEXO"), TFieldType::ftBlob);
+    t.CreateDataSet();
+    t.Append();
+    EXPECT_EQ(TPF_Anexo::NewFile(nome, *t.FieldByName(QStringLiteral("ANEXO"))), QStringLiteral("nota.xml"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ANEXO"))->AsBytes(), QByteArray("<nfe/>"));
+    EXPECT_THROW(TPF_Anexo::NewFile(dir.filePath(QStringLiteral("x.xml")), *t.FieldByName(QStringLiteral("ANEXO"))),
+                 TExceptionValidacao);
+    t.Cancel();
+}

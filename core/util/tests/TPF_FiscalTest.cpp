@@ -22,7 +22,7 @@ TEST(TPF_Fiscal, ReturnCfop)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL(c.cfop), existe), FL(c.inverso)) << c.cfop;
-    EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("5917"), nullptr), FL("1949"));
+    EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("5917"), std::function<bool(const QString &)>()), FL("1949"));
 }
 
 TEST(TPF_Fiscal, TaxSituationTables)
@@ -79,4 +79,34 @@ TEST(TPF_Fiscal, CancellationPeriodsAndEmissionForm)
     }
     EXPECT_EQ(TPF_Fiscal::NFEFormaEmissaoToPCNFormaEmissao(TNFEFormaEmissao::NFEFrmEms_NFCEOffLine), 7);
     EXPECT_EQ(TPF_Fiscal::NFEFormaEmissaoToPCNFormaEmissao(TNFEFormaEmissao::NFEFrmEms_Normal), 0);
+}
+
+#include "core/data/TAbsTransaction.h"
+#include "tests/support/DatabaseTest.h"
+
+namespace {
+
+class FiscalCfop : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        BD->Connection().ExecuteImmediate(QStringLiteral(
+            "create table CFOP (ID integer not null primary key, CFOP varchar(4), DESCRICAO varchar(60))"));
+        BD->ExecuteSQL(nullptr, QStringLiteral("insert into CFOP (ID, CFOP) values (1, '1949')"));
+        BD->ExecuteSQL(nullptr, QStringLiteral("insert into CFOP (ID, CFOP) values (2, '1917')"));
+    }
+};
+
+} // namespace
+
+TEST_F(FiscalCfop, ReturnCfopAsksTheCfopTable)
+{
+    TAbsTransaction *t = BD->Transaction();
+    EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("5949"), t), FL("1949"));
+    EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("5917"), t), FL("1917"));
+    EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("5999"), t), FL("1949"));
+    EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("5.102"), t), FL("1202"));
+    EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("4102"), t), QString());
 }
