@@ -38,7 +38,7 @@ double numericTextToDouble(const QString &text, bool *ok)
 
 [[noreturn]] void numericConversionError(const QVariant &v, const char *target)
 {
-    throw Exception(QStringLiteral("Não foi possível converter o valor \"%1\" para %2.")
+    throw EExceptionValidation(QStringLiteral("Não foi possível converter o valor \"%1\" para %2.")
                         .arg(v.toString(), QString::fromUtf8(target)));
 }
 
