@@ -15,6 +15,7 @@
 #include "core/types/ArrayTypes.h"
 #include "platform/dataset/TFieldType.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -110,6 +111,39 @@ public:
     static void PopulaComboBox(QStringList &pItems, QStringList &pValues,
                                const QString &pComponentName, const QString &pTableName,
                                const QString &pField, const QString &pWhere, const QString &pOrder);
+
+    // ---- filter clause builders (TPF_DataBaseFiltro.cpp): each appends one
+    // parenthesised condition to pFiltro through Filtro. Dates are written
+    // 'mm/dd/yyyy', numbers with ".", texts with doubled apostrophes.
+    static void FiltraData(QString &pFiltro, const QString &pFieldDate, const QDate &pData,
+                           TNumericoFiltro pTipoFiltro);
+    static void FiltraData(QString &pFiltro, const QString &pFieldDate, const QDate &pDtInicial,
+                           const QDate &pDtFinal);
+    static void FiltraDataHora(QString &pFiltro, const QString &pFieldDate, const QDateTime &pData,
+                               TNumericoFiltro pTipoFiltro);
+    static void FiltraDataHora(QString &pFiltro, const QString &pFieldDate, const QDateTime &pDtInicial,
+                               const QDateTime &pDtFinal);
+    static void FiltraNro(QString &pFiltro, const QString &pFieldNro, const QString &pNumero,
+                          TNumericoFiltro pTipoFiltro, bool pAnd = true);
+    static void FiltraNro(QString &pFiltro, const QString &pFieldNro, double pNumero,
+                          TNumericoFiltro pTipoFiltro, bool pAnd = true);
+    static void FiltraNro(QString &pFiltro, const QString &pFieldNro, double pNroInicial, double pNroFinal);
+    static void FiltraNros(QString &pFiltro, const QString &pFieldNro, const TArrayOfInteger &pValues,
+                           bool pAnd = true);
+    static void FiltraNros(QString &pFiltro, const QString &pFieldNro, const QList<int> *pValues,
+                           bool pAnd = true);
+    static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr, bool pAnd = true);
+    static void FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr,
+                          TStringFiltro pTipoFiltro, bool pAnd = true);
+    static void FiltraStrParam(QString &pFiltro, const QString &pFieldStr, const QString &pStr,
+                               const QString &pParam, bool pAnd = true);
+    static void FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico);
+    static void FiltroGenerico(QString &pFiltro, const QString &pFiltroGenerico, const QStringList &pValues,
+                               const QList<TStringFiltro> &pTipoFiltro);
+    static QString FloatToDBStr(double pValue);
+    static QString RetornaSeqNumero(TDataSet &pDtSet, const QString &pFieldPK);
+    static QString RetornaSeqNumero(TAbsSQL &pDtSet, const QString &pField);
+    static QString RetornaSeqNumero(const QString &pSQL, const QString &pField);
 
 private:
     static QString KeyFilter(const TAbsDefTabela &pDefTabela);
