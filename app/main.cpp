@@ -29,6 +29,7 @@
 #include "core/util/TPF_Geral.h"
 #include "ui/TAplicacao.h"
 #include "ui/TPF_Interface.h"
+#include "ui/TPF_Janela.h"
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
 
@@ -64,6 +65,8 @@ void ligarServicos()
     TfLogin::Instalar();
     TPF_ControleUsuario::ConexaoPrincipal = [] { return &TBaseDadosPadrao::BD()->Connection(); };
 
+    TPF_Geral::SetTrazerJanelaParaFrente(
+        [](QObject *janela) { return TPF_Janela::ForceForegroundWindow(qobject_cast<QWidget *>(janela)); });
     TPF_Geral::SetProvedorTamanhoTela([] {
         QScreen *screen = QGuiApplication::primaryScreen();
         return screen ? screen->size() : QSize();

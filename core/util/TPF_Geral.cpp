@@ -25,6 +25,7 @@ namespace {
 std::atomic<bool> gManipulandoCampos{false};
 QMutex gTelaMutex;
 std::function<QSize()> gProvedorTela;
+std::function<bool(QObject *)> gTrazerParaFrente;
 
 // The program a process runs: its executable's file name, else the first
 // word of its command line, else its short name.
@@ -127,6 +128,22 @@ int TPF_Geral::CountProcessForCurrentUser(const QString &pProcessName)
             ++count;
     });
     return ok ? count : -1;
+}
+
+bool TPF_Geral::ForceForegroundWindow(QObject *pJanela)
+{
+    std::function<bool(QObject *)> funcao;
+    {
+        QMutexLocker lock(&gTelaMutex);
+        funcao = gTrazerParaFrente;
+    }
+    return funcao && pJanela ? funcao(pJanela) : false;
+}
+
+void TPF_Geral::SetTrazerJanelaParaFrente(std::function<bool(QObject *)> pFuncao)
+{
+    QMutexLocker lock(&gTelaMutex);
+    gTrazerParaFrente = std::move(pFuncao);
 }
 
 bool TPF_Geral::IsMainThread()

@@ -11,6 +11,8 @@ enum class TAspectRatio : int;
 
 #include <functional>
 
+class QObject;
+
 class TPF_Geral
 {
 public:
@@ -27,6 +29,12 @@ public:
     static int findProcess(const QString &pProcessName);
     static int countProcess(const QString &pProcessName);
     static int CountProcessForCurrentUser(const QString &pProcessName);
+
+    // Restores a window of this process and brings it to the front; true
+    // when it is the active window at the end. The window code comes from the
+    // user interface (none installed: false).
+    static bool ForceForegroundWindow(QObject *pJanela);
+    static void SetTrazerJanelaParaFrente(std::function<bool(QObject *)> pFuncao);
 
     static bool IsMainThread();
     // True when the process has no graphical application object: start-up

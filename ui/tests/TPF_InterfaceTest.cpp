@@ -1,5 +1,7 @@
 #include "ui/TAplicacao.h"
 #include "ui/TPF_Interface.h"
+#include "ui/TPF_Janela.h"
+#include "core/util/TPF_Geral.h"
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
 
@@ -135,6 +137,24 @@ TEST(MainWindow, BothMainWindowsTakeTheApplicationTitle)
     EXPECT_EQ(dashboard.windowTitle(), QStringLiteral("Quillon Server "));
     EXPECT_EQ(classic.objectName(), QStringLiteral("fMain"));
     EXPECT_EQ(dashboard.objectName(), QStringLiteral("fMainDashboard2"));
+}
+
+TEST(MainWindow, AMinimisedWindowIsRestoredAndBroughtToTheFront)
+{
+    TfMain a;
+    TfMain b;
+    a.show();
+    b.show();
+    a.showMinimized();
+    EXPECT_FALSE(TPF_Geral::ForceForegroundWindow(&a)); // no window code installed
+    TPF_Geral::SetTrazerJanelaParaFrente(
+        [](QObject *w) { return TPF_Janela::ForceForegroundWindow(qobject_cast<QWidget *>(w)); });
+    EXPECT_TRUE(TPF_Geral::ForceForegroundWindow(&a));
+    EXPECT_FALSE(a.isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), &a);
+    EXPECT_TRUE(TPF_Janela::ForceForegroundWindow(&a)); // already in front
+    EXPECT_FALSE(TPF_Janela::ForceForegroundWindow(nullptr));
+    TPF_Geral::SetTrazerJanelaParaFrente(nullptr);
 }
 
 TEST(MainWindow, AlertKindsRegisterInOrder)
