@@ -50,6 +50,15 @@ QByteArray FbCharset::Encode(const QString &text) const
         return text.toUtf8();
     if (FLatin1)
         return text.toLatin1();
+    // Plain ASCII is the same in every single-byte code page.
+    bool ascii = true;
+    for (QChar ch : text)
+        if (ch.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return text.toLatin1();
     return (*FEncoder)(text);
 }
 

@@ -293,13 +293,23 @@ void FbStatement::Prepare(FbTransaction *transaction, const QString &sql)
 
         // Text parameters travel as VARCHAR, so values shorter than a CHAR
         // column need no padding.
-        Ref<Firebird::IMessageMetadata> in(FStatement->getInputMetadata(&st));
-        Ref<Firebird::IMetadataBuilder> builder(in->getBuilder(&st));
+        // The statement's own layout is used whenever it can be: a layout of
+        // ours makes the engine convert every message.
+        Firebird::IMessageMetadata *in = FStatement->getInputMetadata(&st);
         const unsigned nIn = in->getCount(&st);
+        bool hasChar = false;
         for (unsigned i = 0; i < nIn; ++i)
-            if ((in->getType(&st, i) & ~1u) == SQL_TEXT)
-                builder->setType(&st, i, SQL_VARYING);
-        FInMeta = builder->getMetadata(&st);
+            hasChar = hasChar || (in->getType(&st, i) & ~1u) == SQL_TEXT;
+        if (hasChar) {
+            Ref<Firebird::IMessageMetadata> own(in);
+            Ref<Firebird::IMetadataBuilder> builder(in->getBuilder(&st));
+            for (unsigned i = 0; i < nIn; ++i)
+                if ((in->getType(&st, i) & ~1u) == SQL_TEXT)
+                    builder->setType(&st, i, SQL_VARYING);
+            FInMeta = builder->getMetadata(&st);
+        } else {
+            FInMeta = in;
+        }
         FOutMeta = FStatement->getOutputMetadata(&st);
         FParams = ReadColumns(FInMeta);
         FColumns = ReadColumns(FOutMeta);

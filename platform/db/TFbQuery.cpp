@@ -234,3 +234,19 @@ void TFbQuery::Execute()
     FStatement.Execute(FTransaction);
     FRowsAffected = FStatement.RowsAffected();
 }
+
+void TFbQuery::ExecuteArray(const QList<QVariantList> &rows)
+{
+    CheckReady();
+    Prepare();
+    qint64 executed = 0;
+    for (const QVariantList &row : rows) {
+        const int n = qMin(int(row.size()), FStatement.ParamCount());
+        for (int i = 0; i < n; ++i)
+            FStatement.SetParam(i, row.at(i));
+        FStatement.Execute(FTransaction);
+        ++executed;
+    }
+    // Asking the server for each row's count would double the round trips.
+    FRowsAffected = executed;
+}

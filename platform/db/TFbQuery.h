@@ -65,6 +65,12 @@ public:
     // Runs a statement that returns no rows (prepare when needed).
     void Execute();
     qint64 RowsAffected() const { return FRowsAffected; }
+    // Array execution: the prepared statement runs once per row of values
+    // (by position) in the current transaction. Firebird 3 has no batch
+    // interface, so this is the loop done once, without re-preparing or
+    // rebuilding parameters between rows. Stops at the first failure.
+    // RowsAffected then tells how many rows were executed.
+    void ExecuteArray(const QList<QVariantList> &rows);
 
     // Loads the field definitions from the prepared statement's columns.
     void LoadFieldDefs();
