@@ -20,6 +20,14 @@
 class FbConnection;
 class FbTransaction;
 
+// When the row of a posted change is read back from the server.
+enum class TFbRefreshMode
+{
+    rmManual,
+    rmOnDemand,
+    rmAll,
+};
+
 enum class TFbParamBindMode
 {
     pbByName,
@@ -49,6 +57,8 @@ public:
 
     int FetchSize() const { return FFetchSize; }
     void SetFetchSize(int rows) { FFetchSize = rows > 0 ? rows : 1; }
+    TFbRefreshMode RefreshMode() const { return FRefreshMode; }
+    void SetRefreshMode(TFbRefreshMode mode) { FRefreshMode = mode; }
     bool UniDirectional() const { return FUniDirectional; }
     void SetUniDirectional(bool value) { FUniDirectional = value; }
 
@@ -97,6 +107,7 @@ private:
     TFbParamBindMode FBindMode = TFbParamBindMode::pbByName;
     int FFetchSize = 500;
     bool FUniDirectional = false;
+    TFbRefreshMode FRefreshMode = TFbRefreshMode::rmOnDemand;
     bool FCursorOpen = false;
     qint64 FRowsAffected = 0;
 };
