@@ -19,7 +19,7 @@
 
 namespace {
 
-struct Hooks
+struct TAbsDataBaseHooks
 {
     QMutex Mutex;
     std::function<int()> UsuarioLogado;
@@ -32,19 +32,19 @@ struct Hooks
     std::function<QString(const QString &, const QString &)> DecifradorAES256;
 };
 
-Hooks &H()
+TAbsDataBaseHooks &DbHooks()
 {
-    static Hooks hooks;
+    static TAbsDataBaseHooks hooks;
     return hooks;
 }
 
-std::atomic<bool> gTerminando{false};
+std::atomic<bool> gDbAplicacaoTerminando{false};
 
-const char *const kStaticTables =
+const char *const kDbTabelasEstaticas =
     "|PARAMETROS|PARAMETROS_IMPRESSO|COMISSAO_CONTROLE|SYS_MANIPULA_CAMPOS|SYS_CAMPOS_ADICIONAIS|SYS_CORES|"
     "SYS_CORES_PARAMETROS|UF_MUNICIPIO_IBGE|PAISES|";
 
-QString CacheKey(const QVariant &key, const QString &keyColumn, const QString &table, const QString &fields,
+QString DbLookupCacheKey(const QVariant &key, const QString &keyColumn, const QString &table, const QString &fields,
                  const QString &condition)
 {
     const QString joined = QStringList{key.toString().trimmed(), keyColumn.trimmed(), table.trimmed(),
@@ -56,7 +56,7 @@ QString CacheKey(const QVariant &key, const QString &keyColumn, const QString &t
 // Nested unit of work of one operation: start, work, commit; roll back and
 // raise again on any error.
 template <class F>
-auto InTransaction(TAbsTransaction *t, F &&work) -> decltype(work())
+auto DbUnitOfWork(TAbsTransaction *t, F &&work) -> decltype(work())
 {
     t->StartTransaction();
     try {
@@ -145,54 +145,54 @@ void TAbsDataBase::SetObjetoAnexo(const QString &chave, QObject *objeto)
 
 void TAbsDataBase::SetUsuarioLogadoProvider(std::function<int()> provider)
 {
-    QMutexLocker lock(&H().Mutex);
-    H().UsuarioLogado = std::move(provider);
+    QMutexLocker lock(&DbHooks().Mutex);
+    DbHooks().UsuarioLogado = std::move(provider);
 }
 
 void TAbsDataBase::SetAlertServiceReconnect(std::function<void(TAbsDataBase *)> reconnect)
 {
-    QMutexLocker lock(&H().Mutex);
-    H().AlertServiceReconnect = std::move(reconnect);
+    QMutexLocker lock(&DbHooks().Mutex);
+    DbHooks().AlertServiceReconnect = std::move(reconnect);
 }
 
 void TAbsDataBase::SetSysCfgProvider(std::function<TSysCfg *()> provider)
 {
-    QMutexLocker lock(&H().Mutex);
-    H().SysCfg = std::move(provider);
+    QMutexLocker lock(&DbHooks().Mutex);
+    DbHooks().SysCfg = std::move(provider);
 }
 
 void TAbsDataBase::AddLimpezaMetadados(std::function<void(TAbsDataBase *)> limpeza)
 {
-    QMutexLocker lock(&H().Mutex);
-    H().LimpezaMetadados.append(std::move(limpeza));
+    QMutexLocker lock(&DbHooks().Mutex);
+    DbHooks().LimpezaMetadados.append(std::move(limpeza));
 }
 
 void TAbsDataBase::SetSenhaPadrao(const QString &senha)
 {
-    QMutexLocker lock(&H().Mutex);
-    H().SenhaPadrao = senha;
+    QMutexLocker lock(&DbHooks().Mutex);
+    DbHooks().SenhaPadrao = senha;
 }
 
 void TAbsDataBase::SetChaveSenhaAES256(const QString &chave)
 {
-    QMutexLocker lock(&H().Mutex);
-    H().ChaveAES256 = chave;
+    QMutexLocker lock(&DbHooks().Mutex);
+    DbHooks().ChaveAES256 = chave;
 }
 
 void TAbsDataBase::SetDecifradorAES256(std::function<QString(const QString &, const QString &)> decifrador)
 {
-    QMutexLocker lock(&H().Mutex);
-    H().DecifradorAES256 = std::move(decifrador);
+    QMutexLocker lock(&DbHooks().Mutex);
+    DbHooks().DecifradorAES256 = std::move(decifrador);
 }
 
 void TAbsDataBase::SetAplicacaoTerminando(bool terminando)
 {
-    gTerminando = terminando;
+    gDbAplicacaoTerminando = terminando;
 }
 
 bool TAbsDataBase::AplicacaoTerminando()
 {
-    return gTerminando || QCoreApplication::closingDown();
+    return gDbAplicacaoTerminando || QCoreApplication::closingDown();
 }
 
 bool TAbsDataBase::IsMainThread()
@@ -205,8 +205,8 @@ void TAbsDataBase::LimparMetadados()
 {
     QList<std::function<void(TAbsDataBase *)>> limpezas;
     {
-        QMutexLocker lock(&H().Mutex);
-        limpezas = H().LimpezaMetadados;
+        QMutexLocker lock(&DbHooks().Mutex);
+        limpezas = DbHooks().LimpezaMetadados;
     }
     for (const auto &limpa : limpezas)
         limpa(this);
@@ -220,10 +220,10 @@ QString TAbsDataBase::SenhaConexao(const QString &pSenha, const QString &pSenhaC
     QString padrao, chave;
     std::function<QString(const QString &, const QString &)> decifrador;
     {
-        QMutexLocker lock(&H().Mutex);
-        padrao = H().SenhaPadrao;
-        chave = H().ChaveAES256;
-        decifrador = H().DecifradorAES256;
+        QMutexLocker lock(&DbHooks().Mutex);
+        padrao = DbHooks().SenhaPadrao;
+        chave = DbHooks().ChaveAES256;
+        decifrador = DbHooks().DecifradorAES256;
     }
     if (pSenhaCript == QLatin1String("S")) {
         if (!decifrador || chave.isEmpty())
@@ -305,8 +305,8 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
             SetUserContexto();
             std::function<void(TAbsDataBase *)> alert;
             {
-                QMutexLocker lock(&H().Mutex);
-                alert = H().AlertServiceReconnect;
+                QMutexLocker lock(&DbHooks().Mutex);
+                alert = DbHooks().AlertServiceReconnect;
             }
             if (alert && IsBaseDadosPadrao())
                 alert(this);
@@ -319,8 +319,8 @@ bool TAbsDataBase::Conectar(int pPorta, const QString &pIP, const QString &pPath
     for (const TAfterConnectConfig &listener : afterCfg) {
         std::function<TSysCfg *()> cfg;
         {
-            QMutexLocker lock(&H().Mutex);
-            cfg = H().SysCfg;
+            QMutexLocker lock(&DbHooks().Mutex);
+            cfg = DbHooks().SysCfg;
         }
         listener(this, cfg ? cfg() : nullptr);
     }
@@ -390,7 +390,7 @@ TAbsTransactionReadOnly *TAbsDataBase::GetNewAbsTransactionReadOnly()
 
 int TAbsDataBase::GetAutoIncrement(const QString &pAutoIncrement)
 {
-    return InTransaction(FTransaction, [&]() {
+    return DbUnitOfWork(FTransaction, [&]() {
         FbTransaction *t = &FTransaction->InternalTransaction();
         if (!FStrPrc_Generator->IsPrepared())
             FStrPrc_Generator->Prepare(t, QStringLiteral("EXECUTE PROCEDURE SP_GET_GENERATOR(:GENERATOR_NAME)"));
@@ -404,7 +404,7 @@ int TAbsDataBase::GetAutoIncrement(const QString &pAutoIncrement)
 int TAbsDataBase::GetAutoIncrement(const QString &pAutoIncrement, TAbsTransaction *pTrans)
 {
     std::unique_ptr<TAbsSQL> sql(pTrans->GetNewAbsSQL());
-    return InTransaction(pTrans, [&]() {
+    return DbUnitOfWork(pTrans, [&]() {
         // The name travels as a parameter: the procedure checks it against the catalogue.
         sql->SQL().SetText(QStringLiteral("select result from SP_GET_GENERATOR(:GENERATOR_NAME);"));
         sql->ParamByName(QStringLiteral("GENERATOR_NAME")).SetValue(pAutoIncrement);
@@ -416,7 +416,7 @@ int TAbsDataBase::GetAutoIncrement(const QString &pAutoIncrement, TAbsTransactio
 qint64 TAbsDataBase::GetAutoIncrementInt64(const QString &pAutoIncrement)
 {
     std::unique_ptr<TAbsSQL> sql(FTransaction->GetNewAbsSQL());
-    return InTransaction(FTransaction, [&]() {
+    return DbUnitOfWork(FTransaction, [&]() {
         sql->SQL().SetText(QStringLiteral("select result from SP_GET_GENERATOR_INT64(:GENERATOR_NAME);"));
         sql->ParamByName(QStringLiteral("GENERATOR_NAME")).SetValue(pAutoIncrement);
         sql->ExecQuery();
@@ -424,7 +424,7 @@ qint64 TAbsDataBase::GetAutoIncrementInt64(const QString &pAutoIncrement)
     });
 }
 
-static QString GeneratorIdentifier(const QString &name)
+static QString DbGeneratorIdentifier(const QString &name)
 {
     // gen_id takes an identifier, not a value: only a plain generator name may
     // reach the text.
@@ -437,8 +437,8 @@ static QString GeneratorIdentifier(const QString &name)
 
 int TAbsDataBase::GetAutoIncrementNbr(const QString &pAutoIncrement)
 {
-    const QString gen = GeneratorIdentifier(pAutoIncrement);
-    return InTransaction(FTransaction, [&]() {
+    const QString gen = DbGeneratorIdentifier(pAutoIncrement);
+    return DbUnitOfWork(FTransaction, [&]() {
         FSQL->Close();
         FSQL->SQL().SetText(QStringLiteral("select gen_id(") + gen + QStringLiteral(", 1) PrxNro from RDB$DATABASE"));
         FSQL->ExecQuery();
@@ -450,8 +450,8 @@ int TAbsDataBase::GetAutoIncrementNbr(const QString &pAutoIncrement)
 
 QString TAbsDataBase::GetAutoIncrementStr(const QString &pAutoIncrement)
 {
-    const QString gen = GeneratorIdentifier(pAutoIncrement);
-    return InTransaction(FTransaction, [&]() {
+    const QString gen = DbGeneratorIdentifier(pAutoIncrement);
+    return DbUnitOfWork(FTransaction, [&]() {
         FSQL->Close();
         FSQL->SQL().SetText(QStringLiteral("select gen_id(") + gen + QStringLiteral(", 1) PrxNro from RDB$DATABASE"));
         FSQL->ExecQuery();
@@ -464,7 +464,7 @@ QString TAbsDataBase::GetAutoIncrementStr(const QString &pAutoIncrement)
 QDateTime TAbsDataBase::GetDateTime()
 {
     // The read-only transaction's counter goes back down on a failed read too.
-    return InTransaction(FTransactionReadOnly, [&]() {
+    return DbUnitOfWork(FTransactionReadOnly, [&]() {
         FQuery->Close();
         FQuery->SQL().SetText(QStringLiteral("select current_timestamp Data_Hora from RDB$DATABASE"));
         FQuery->Open();
@@ -493,7 +493,7 @@ bool TAbsDataBase::ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL
     sql->SetAbsDataBase(t->AbsDataBase() ? t->AbsDataBase() : this);
     sql->SetAbsTransaction(t);
     sql->SQL().SetText(pSQL);
-    InTransaction(t, [&]() {
+    DbUnitOfWork(t, [&]() {
         for (int i = 0; i < sql->Params().Count(); ++i)
             sql->Params()[i].SetValue(pValues.value(i));
         sql->ExecQuery();
@@ -537,8 +537,8 @@ void TAbsDataBase::SetUserContexto()
         return;
     std::function<int()> usuario;
     {
-        QMutexLocker lock(&H().Mutex);
-        usuario = H().UsuarioLogado;
+        QMutexLocker lock(&DbHooks().Mutex);
+        usuario = DbHooks().UsuarioLogado;
     }
     const int id = usuario ? usuario() : 0;
     if (id == 0)
@@ -551,7 +551,7 @@ void TAbsDataBase::SetUserContexto()
 bool TAbsDataBase::TabelaEstatica(const QString &pTable)
 {
     const QString t = pTable.trimmed().toUpper();
-    return QString::fromLatin1(kStaticTables).contains(QLatin1Char('|') + t + QLatin1Char('|'))
+    return QString::fromLatin1(kDbTabelasEstaticas).contains(QLatin1Char('|') + t + QLatin1Char('|'))
            || t.startsWith(QLatin1String("RDB$"));
 }
 
@@ -597,7 +597,7 @@ QVariantList TAbsDataBase::ExecutarLookup(const QVariant &pKeyValue, const QStri
                    + QStringLiteral(" = :KeyValue)");
     if (!pCondicao.isEmpty())
         text += QStringLiteral("\rand ") + pCondicao;
-    return InTransaction(t, [&]() {
+    return DbUnitOfWork(t, [&]() {
         sql->Close();
         sql->SQL().SetText(text);
         sql->ParamByName(QStringLiteral("KeyValue")).SetValue(pKeyValue);
@@ -619,7 +619,7 @@ QVariant TAbsDataBase::GetLookup(const QVariant &pKeyValue, const QString &pLook
     if (pKeyValue.toString().trimmed().isEmpty())
         return QVariant();
     const bool estatica = TabelaEstatica(pLookupTbl);
-    const QString key = CacheKey(pKeyValue, pLookupKey, pLookupTbl, pLookupField, pCondicao);
+    const QString key = DbLookupCacheKey(pKeyValue, pLookupKey, pLookupTbl, pLookupField, pCondicao);
     const bool usaCache = FCacheEnabled && (!pTransaction || pTransaction->AbsDataBase() == this) && pCache
                           && LookupCacheavel(pLookupTbl, pLookupField);
     if (usaCache) {
@@ -650,7 +650,7 @@ QVariantList TAbsDataBase::GetLookup(const QVariant &pKeyValue, const QString &p
         return nulls;
     const QString fieldText = pLookupField.join(QLatin1Char('\n'));
     const bool estatica = TabelaEstatica(pLookupTbl);
-    const QString key = CacheKey(pKeyValue, pLookupKey, pLookupTbl, fieldText, pCondicao);
+    const QString key = DbLookupCacheKey(pKeyValue, pLookupKey, pLookupTbl, fieldText, pCondicao);
     const bool usaCache = FCacheEnabled && (!pTransaction || pTransaction->AbsDataBase() == this) && pCache
                           && LookupCacheavel(pLookupTbl, fieldText);
     if (usaCache) {
@@ -686,7 +686,7 @@ void TAbsDataBase::CacheInvalidate(const QString &pTable)
 
 // ---------------------------------------------------------------- catalogue
 
-static QString Quoted(const QString &s)
+static QString DbQuotedLiteral(const QString &s)
 {
     QString q = s;
     q.replace(QLatin1Char('\''), QLatin1String("''"));
@@ -707,11 +707,11 @@ void TAbsDataBase::GetFields(const QString &pTblName, QStringList &pStrLst, bool
     QString text = QStringLiteral("select\r  R.RDB$FIELD_NAME Campo\rfrom RDB$RELATION_FIELDS R\r"
                                   "inner join RDB$FIELDS F on (R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME)\r"
                                   "where R.RDB$RELATION_NAME = ")
-                   + Quoted(pTblName.toUpper());
+                   + DbQuotedLiteral(pTblName.toUpper());
     if (pSomenteNaoCalculado)
         text += QStringLiteral("\rand (f.RDB$COMPUTED_BLR is null)");
     text += QStringLiteral("\rorder by RDB$FIELD_POSITION");
-    InTransaction(t, [&]() {
+    DbUnitOfWork(t, [&]() {
         q->Close();
         q->SQL().SetText(text);
         q->Open();
@@ -725,7 +725,7 @@ void TAbsDataBase::GetFieldsDID64(QStringList &pStrLst)
 {
     pStrLst.clear();
     pStrLst << QStringLiteral("ID|BASE_LEGAL_CONTROLE") << QStringLiteral("ID|CADASTRO_NFE");
-    InTransaction(FTransactionReadOnly, [&]() {
+    DbUnitOfWork(FTransactionReadOnly, [&]() {
         FQuery->Close();
         FQuery->SQL().SetText(QStringLiteral("select (Trim(RDB$FIELD_NAME)||'|'||Trim(RDB$RELATION_NAME)) as Nome "
                                              "from RDB$RELATION_FIELDS  where RDB$FIELD_SOURCE  = 'D_ID64'"));
@@ -739,7 +739,7 @@ void TAbsDataBase::GetFieldsDID64(QStringList &pStrLst)
 
 void TAbsDataBase::GetFieldsFromSQL(const QString &pSQL, QStringList &pStrLst)
 {
-    InTransaction(FTransactionReadOnly, [&]() {
+    DbUnitOfWork(FTransactionReadOnly, [&]() {
         FQuery->Close();
         FQuery->SQL().SetText(pSQL);
         FQuery->Prepare();
@@ -752,7 +752,7 @@ void TAbsDataBase::GetFieldsFromSQL(const QString &pSQL, QStringList &pStrLst)
 
 bool TAbsDataBase::FieldCalculated(const QString &pTblName, const QString &pField)
 {
-    return InTransaction(FTransactionReadOnly, [&]() {
+    return DbUnitOfWork(FTransactionReadOnly, [&]() {
         FSQLRead->Close();
         FSQLRead->SQL().SetText(QStringLiteral(
             "select count(*) QTDE from RDB$RELATION_FIELDS RF inner join RDB$FIELDS F on "

@@ -11,13 +11,13 @@
 
 namespace {
 
-QMutex &ReportadorMutex()
+QMutex &TransacaoReportadorMutex()
 {
     static QMutex mutex;
     return mutex;
 }
 
-TAbsTransaction::TReportadorErro &Reportador()
+TAbsTransaction::TReportadorErro &TransacaoReportador()
 {
     static TAbsTransaction::TReportadorErro reportador;
     return reportador;
@@ -27,8 +27,8 @@ TAbsTransaction::TReportadorErro &Reportador()
 
 void TAbsTransaction::SetReportadorErro(TReportadorErro reportador)
 {
-    QMutexLocker lock(&ReportadorMutex());
-    Reportador() = std::move(reportador);
+    QMutexLocker lock(&TransacaoReportadorMutex());
+    TransacaoReportador() = std::move(reportador);
 }
 
 void TAbsTransaction::ReportarErro(const Exception &e) noexcept
@@ -36,8 +36,8 @@ void TAbsTransaction::ReportarErro(const Exception &e) noexcept
     try {
         TReportadorErro r;
         {
-            QMutexLocker lock(&ReportadorMutex());
-            r = Reportador();
+            QMutexLocker lock(&TransacaoReportadorMutex());
+            r = TransacaoReportador();
         }
         if (r)
             r(e);

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Registry
+struct TBaseDadosPadraoRegistry
 {
     QMutex Mutex;
     QHash<QString, TAbsDataBase *> Databases;
@@ -24,9 +24,9 @@ struct Registry
     QString PastaLog = QStringLiteral("c:/kelvor/");
 };
 
-Registry &R()
+TBaseDadosPadraoRegistry &BdRegistry()
 {
-    static Registry registry;
+    static TBaseDadosPadraoRegistry registry;
     return registry;
 }
 
@@ -42,9 +42,9 @@ TBaseDadosPadrao::~TBaseDadosPadrao()
         Connection().SetTraceHook(nullptr);
         GravarLog();
     }
-    QMutexLocker lock(&R().Mutex);
-    if (R().Main == this)
-        R().Main = nullptr;
+    QMutexLocker lock(&BdRegistry().Mutex);
+    if (BdRegistry().Main == this)
+        BdRegistry().Main = nullptr;
 }
 
 QString TBaseDadosPadrao::CurrentThreadKey()
@@ -54,8 +54,8 @@ QString TBaseDadosPadrao::CurrentThreadKey()
 
 void TBaseDadosPadrao::SetReportadorErroBD(std::function<void(const Exception &, int, const QString &)> r)
 {
-    QMutexLocker lock(&R().Mutex);
-    R().Reporter = std::move(r);
+    QMutexLocker lock(&BdRegistry().Mutex);
+    BdRegistry().Reporter = std::move(r);
 }
 
 TAbsDataBase *TBaseDadosPadrao::BD()
@@ -63,15 +63,15 @@ TAbsDataBase *TBaseDadosPadrao::BD()
     try {
         if (IsMainThread()) {
             // Only the main thread creates and reads the main default database.
-            if (!R().Main)
-                R().Main = new TBaseDadosPadrao();
-            return R().Main;
+            if (!BdRegistry().Main)
+                BdRegistry().Main = new TBaseDadosPadrao();
+            return BdRegistry().Main;
         }
         QString key;
         TGetEspecificoID provider;
         {
-            QMutexLocker lock(&R().Mutex);
-            provider = R().KeyProvider;
+            QMutexLocker lock(&BdRegistry().Mutex);
+            provider = BdRegistry().KeyProvider;
         }
         key = provider ? provider() : CurrentThreadKey();
         TAbsDataBase *db = GetRegisterTThread(key);
@@ -82,8 +82,8 @@ TAbsDataBase *TBaseDadosPadrao::BD()
     } catch (const Exception &e) {
         std::function<void(const Exception &, int, const QString &)> reporter;
         {
-            QMutexLocker lock(&R().Mutex);
-            reporter = R().Reporter;
+            QMutexLocker lock(&BdRegistry().Mutex);
+            reporter = BdRegistry().Reporter;
         }
         if (reporter) {
             try {
@@ -99,12 +99,12 @@ TAbsDataBase *TBaseDadosPadrao::RegisterTThread(const QString &pThreadID, TAbsDa
 {
     TAbsDataBase *previous = nullptr;
     {
-        QMutexLocker lock(&R().Mutex);
-        TAbsDataBase *current = R().Databases.value(pThreadID);
+        QMutexLocker lock(&BdRegistry().Mutex);
+        TAbsDataBase *current = BdRegistry().Databases.value(pThreadID);
         if (current == pDb)
             return pDb;
-        previous = R().Databases.take(pThreadID);
-        R().Databases.insert(pThreadID, pDb);
+        previous = BdRegistry().Databases.take(pThreadID);
+        BdRegistry().Databases.insert(pThreadID, pDb);
     }
     // Freed outside the lock: its destruction may take time and never needs the registry.
     delete previous;
@@ -118,8 +118,8 @@ TAbsDataBase *TBaseDadosPadrao::RegisterTThread(qint64 pThreadID, TAbsDataBase *
 
 TAbsDataBase *TBaseDadosPadrao::UnRegisterTThread(const QString &pThreadID)
 {
-    QMutexLocker lock(&R().Mutex);
-    return R().Databases.take(pThreadID);
+    QMutexLocker lock(&BdRegistry().Mutex);
+    return BdRegistry().Databases.take(pThreadID);
 }
 
 TAbsDataBase *TBaseDadosPadrao::UnRegisterTThread(qint64 pThreadID)
@@ -129,8 +129,8 @@ TAbsDataBase *TBaseDadosPadrao::UnRegisterTThread(qint64 pThreadID)
 
 TAbsDataBase *TBaseDadosPadrao::GetRegisterTThread(const QString &pThreadID)
 {
-    QMutexLocker lock(&R().Mutex);
-    return R().Databases.value(pThreadID);
+    QMutexLocker lock(&BdRegistry().Mutex);
+    return BdRegistry().Databases.value(pThreadID);
 }
 
 TAbsDataBase *TBaseDadosPadrao::GetRegisterTThread(qint64 pThreadID)
@@ -140,20 +140,20 @@ TAbsDataBase *TBaseDadosPadrao::GetRegisterTThread(qint64 pThreadID)
 
 void TBaseDadosPadrao::AddonGetEspecificoID(TGetEspecificoID pEventSession)
 {
-    QMutexLocker lock(&R().Mutex);
-    R().KeyProvider = std::move(pEventSession);
+    QMutexLocker lock(&BdRegistry().Mutex);
+    BdRegistry().KeyProvider = std::move(pEventSession);
 }
 
 void TBaseDadosPadrao::SetPastaLog(const QString &pasta)
 {
-    QMutexLocker lock(&R().Mutex);
-    R().PastaLog = pasta;
+    QMutexLocker lock(&BdRegistry().Mutex);
+    BdRegistry().PastaLog = pasta;
 }
 
 QString TBaseDadosPadrao::PastaLog()
 {
-    QMutexLocker lock(&R().Mutex);
-    return R().PastaLog;
+    QMutexLocker lock(&BdRegistry().Mutex);
+    return BdRegistry().PastaLog;
 }
 
 void TBaseDadosPadrao::Registrar(const QString &className, const QString &objectName, const QString &message)
@@ -162,13 +162,13 @@ void TBaseDadosPadrao::Registrar(const QString &className, const QString &object
     const QString line1 = QStringLiteral("Data Hora: ") + now.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
                           + now.toString(QStringLiteral("HH:mm:ss"));
     const QString line2 = className + QLatin1Char('.') + objectName + QStringLiteral(": ") + message;
-    QMutexLocker lock(&R().Mutex);
+    QMutexLocker lock(&BdRegistry().Mutex);
     FStr << line1 << line2 << QString();
 }
 
 QStringList TBaseDadosPadrao::LinhasLog() const
 {
-    QMutexLocker lock(&R().Mutex);
+    QMutexLocker lock(&BdRegistry().Mutex);
     return FStr;
 }
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-QMutex gFocadorMutex;
-std::function<void(TField &)> gFocador;
+QMutex gFieldHelperFocadorMutex;
+std::function<void(TField &)> gFieldHelperFocador;
 
 } // namespace
 
@@ -33,8 +33,8 @@ qint64 TFieldHelper::AsInteiro64(const TField &field)
 
 void TFieldHelper::SetFocadorDeCampo(std::function<void(TField &)> focador)
 {
-    QMutexLocker lock(&gFocadorMutex);
-    gFocador = std::move(focador);
+    QMutexLocker lock(&gFieldHelperFocadorMutex);
+    gFieldHelperFocador = std::move(focador);
 }
 
 void TFieldHelper::FocaSeVisivel(TField *field)
@@ -43,8 +43,8 @@ void TFieldHelper::FocaSeVisivel(TField *field)
         return;
     std::function<void(TField &)> focador;
     {
-        QMutexLocker lock(&gFocadorMutex);
-        focador = gFocador;
+        QMutexLocker lock(&gFieldHelperFocadorMutex);
+        focador = gFieldHelperFocador;
     }
     if (focador)
         focador(*field);
