@@ -7,7 +7,10 @@
 #include "platform/db/FbStatement.h"
 #include "platform/db/FbTransaction.h"
 
+#include "core/data/TConexao.h"
+#include <QCoreApplication>
 #include <QMutex>
+#include <QThread>
 
 std::function<FbConnection *()> TPF_ControleUsuario::ConexaoPrincipal;
 
@@ -64,6 +67,48 @@ void TPF_ControleUsuario::VerificaModulos(FbConnection &pConexao, const QList<TS
         tr.RollbackQuietly();
         throw;
     }
+}
+
+namespace {
+void verificarComConexaoPropria(const TConexao &c, const QList<TSysModulo> &modulos)
+{
+    FbConnection conexao;
+    FbConnectParams params;
+    params.Database = c.Alias;
+    params.Server = c.IP;
+    params.Port = c.IP.trimmed().isEmpty() ? 0 : c.Porta;
+    params.User = c.User;
+    params.Password = c.Senha;
+    params.CharacterSet = c.CharSet;
+    conexao.Open(params);
+    TPF_ControleUsuario::VerificaModulos(conexao, modulos);
+    conexao.Close();
+}
+} // namespace
+
+std::function<void(const QString &)> TPF_ControleUsuario::ReportarFalha;
+
+QThread *TPF_ControleUsuario::VerificaModulos(const TConexao &pConexao, const QList<TSysModulo> &pModulos,
+                                              bool pInAnonymousThread)
+{
+    if (!pInAnonymousThread) {
+        verificarComConexaoPropria(pConexao, pModulos);
+        return nullptr;
+    }
+    QThread *thread = QThread::create([pConexao, pModulos] {
+        try {
+            verificarComConexaoPropria(pConexao, pModulos);
+        } catch (const std::exception &e) {
+            const QString mensagem = ExceptionClassName(e) + QStringLiteral(": ") + ExceptionMessage(e);
+            if (QCoreApplication *app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(app, [mensagem] {
+                    if (ReportarFalha)
+                        ReportarFalha(mensagem);
+                }, Qt::QueuedConnection);
+        }
+    });
+    thread->start();
+    return thread;
 }
 
 bool TPF_ControleUsuario::Permissao(FbConnection &pConexao, int pUsuarioId, bool pAdministrador, const QString &pModulo)

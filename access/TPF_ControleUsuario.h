@@ -12,6 +12,8 @@
 #include <functional>
 
 class FbConnection;
+class QThread;
+struct TConexao;
 
 class TPermissaoPadrao
 {
@@ -30,10 +32,18 @@ public:
     // Brings SYS_MODULO in line with the compiled list (missing modules are
     // inserted, changed descriptions updated).
     static void VerificaModulos(FbConnection &pConexao, const QList<TSysModulo> &pModulos);
+    // The same on a connection of its own to the base of pConexao; with
+    // pInAnonymousThread it runs on a worker thread that frees itself (the
+    // thread is returned so a caller may wait for it) and a failure goes to
+    // the exception log on the main thread.
+    static QThread *VerificaModulos(const TConexao &pConexao, const QList<TSysModulo> &pModulos,
+                                    bool pInAnonymousThread);
     // Whether the logged-in user holds the access right of the module.
     static bool Permissao(const TSysModulo &pModulo);
     static bool Permissao(FbConnection &pConexao, int pUsuarioId, bool pAdministrador, const QString &pModulo);
 
+    // Where a failure of the background check goes (on the main thread).
+    static std::function<void(const QString &pMensagem)> ReportarFalha;
     // The main thread's connection; installed by the program's start-up.
     static std::function<FbConnection *()> ConexaoPrincipal;
 };

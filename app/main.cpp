@@ -35,6 +35,7 @@
 
 #include <QMainWindow>
 #include <QScreen>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,9 @@ void ligarServicos()
     };
     TfLogin::Instalar();
     TPF_ControleUsuario::ConexaoPrincipal = [] { return &TBaseDadosPadrao::BD()->Connection(); };
+    TPF_ControleUsuario::ReportarFalha = [](const QString &mensagem) {
+        TPF_Interface::ExceptionSave(nullptr, TExceptionErroInterno(mensagem));
+    };
 
     TPF_Geral::SetTrazerJanelaParaFrente(
         [](QObject *janela) { return TPF_Janela::ForceForegroundWindow(qobject_cast<QWidget *>(janela)); });
@@ -119,8 +123,8 @@ int main(int argc, char **argv)
     p.FormsSemPermissao = [] { return QStringList(); };
     p.CopiarModulos = [](const QList<TSysModulo> &m, const QStringList &f) { TPermissaoPadrao::CopiarModulos(m, f); };
     p.VerificaModulosEmSegundoPlano = [](const QList<TSysModulo> &m) {
-        // Small until the module list grows; kept on the main connection for now.
-        TPF_ControleUsuario::VerificaModulos(TBaseDadosPadrao::BD()->Connection(), m);
+        if (QThread *t = TPF_ControleUsuario::VerificaModulos(TBaseDadosPadrao::BD()->UltimaConexao(), m, true))
+            QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);
     };
     p.Permissao = [](const TSysModulo &m) { return TPF_ControleUsuario::Permissao(m); };
     p.DefinirTitulo = [](const QString &t) { TAplicacao::SetTitle(t); };

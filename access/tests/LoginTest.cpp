@@ -12,6 +12,10 @@
 #include "platform/db/FbStatement.h"
 #include "platform/db/FbTransaction.h"
 #include "tests/support/TestDatabase.h"
+#include "core/data/TConexao.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +220,34 @@ TEST(ExecutarLogin, RaisesBeforeAlwaysAndAfterOnlyForALoggedUser)
     EXPECT_EQ(log, (QStringList{QStringLiteral("1"), QStringLiteral("form"), QStringLiteral("2")}));
     T_Login::MostrarFormLogin = nullptr;
     T_SysController::IsConsole = [] { return true; };
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginDb, TheModuleCheckRunsOnAThreadWithItsOwnConnection)
+{
+    TConexao c;
+    c.Alias = Db.Path();
+    c.User = TestDatabase::User();
+    c.Senha = TestDatabase::Password();
+    QThread *t = TPF_ControleUsuario::VerificaModulos(c, {TProgramaPrincipal::ModuloSistema()}, true);
+    ASSERT_NE(t, nullptr);
+    t->wait();
+    delete t;
+    EXPECT_EQ(Scalar(QStringLiteral("select count(*) from SYS_MODULO where MODULO = 'QUILLONSERVER.EXE'")).toInt(), 1);
+
+    // A base that cannot be reached is reported, not thrown at the caller.
+    QStringList falhas;
+    TPF_ControleUsuario::ReportarFalha = [&](const QString &m) { falhas << m; };
+    c.Alias = Db.Folder() + QStringLiteral("/nao-existe.fdb");
+    QThread *t2 = TPF_ControleUsuario::VerificaModulos(c, {TProgramaPrincipal::ModuloSistema()}, true);
+    t2->wait();
+    delete t2;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(falhas.size(), 1);
+    TPF_ControleUsuario::ReportarFalha = nullptr;
 }
 
 } // namespace
