@@ -437,7 +437,17 @@ void TAbsDtSet::SendRow(QList<QVariantList> &insertRows, QList<QVariantList> &up
                 q->Prepare();
             RunParams(q, RowParams(q));
         } else {
-            batch->append(RowParams(q));
+            // One value per parameter marker, as the array execution binds them.
+            QList<TField *> &fields = FMarkerFields[q];
+            if (fields.isEmpty()) {
+                for (const QString &name : q->Statement().ParamNames())
+                    fields << FieldByName(name);
+            }
+            QVariantList values;
+            values.reserve(fields.size());
+            for (TField *f : fields)
+                values << f->Value();
+            batch->append(values);
         }
     }
     if (OnAfterSendReg)
@@ -447,7 +457,7 @@ void TAbsDtSet::SendRow(QList<QVariantList> &insertRows, QList<QVariantList> &up
         Delete(); // really removed while sending
     } else {
         Edit();
-        FieldByName(QString::fromLatin1(RegStField))->SetAsInteger(int(TRegStatus::RegSt_Browsing));
+        RegStF()->SetAsInteger(int(TRegStatus::RegSt_Browsing));
         Post();
     }
 }
@@ -470,6 +480,7 @@ void TAbsDtSet::SendToDB()
                 FQr_Update = NewQuery(FDefTabela.SQL_Update, false);
             if (!FQr_Delete)
                 FQr_Delete = NewQuery(FDefTabela.SQL_Delete, false);
+            FMarkerFields.clear();
             QList<QVariantList> inserts;
             QList<QVariantList> updates;
             QList<QVariantList> deletes;
@@ -487,8 +498,8 @@ void TAbsDtSet::SendToDB()
                 // Inserts, then updates, then deletes: one prepared statement each.
                 for (const auto &[q, rows] : {std::pair{FQr_Insert, &inserts}, std::pair{FQr_Update, &updates},
                                               std::pair{FQr_Delete, &deletes}}) {
-                    for (const QVariantList &row : *rows)
-                        RunParams(q, row);
+                    if (!rows->isEmpty())
+                        q->ExecuteArray(*rows);
                 }
             } catch (...) {
                 for (TAbsQuery *q : {FQr_Insert, FQr_Update, FQr_Delete})

@@ -12,6 +12,7 @@
 #include "core/data/TAbsDefTabela.h"
 #include "core/data/TDtSetTemp.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -81,4 +82,5 @@ private:
     TAbsQuery *FQr_Insert = nullptr;
     TAbsQuery *FQr_Update = nullptr;
     TAbsQuery *FQr_Delete = nullptr;
+    QHash<TAbsQuery *, QList<TField *>> FMarkerFields; // during a save
 };

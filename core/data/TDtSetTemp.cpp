@@ -67,18 +67,32 @@ int TDtSetTemp::CasasDecimais(const QString &)
     return 2;
 }
 
+TField *TDtSetTemp::RegStF() const
+{
+    if (!FRegStF)
+        FRegStF = FieldByName(QString::fromLatin1(RegStField));
+    return FRegStF;
+}
+
+TField *TDtSetTemp::RegStUUIDF() const
+{
+    if (!FRegStUUIDF)
+        FRegStUUIDF = FieldByName(QString::fromLatin1(RegStUUIDField));
+    return FRegStUUIDF;
+}
+
 TRegStatus TDtSetTemp::RegSt() const
 {
-    const TField *f = FindField(QString::fromLatin1(RegStField));
-    return f ? TRegStatus(f->AsInteger()) : TRegStatus::RegSt_Browsing;
+    if (FieldCount() == 0)
+        return TRegStatus::RegSt_Browsing;
+    return TRegStatus(RegStF()->AsInteger());
 }
 
 void TDtSetTemp::DoOnNewRecord()
 {
-    FieldByName(QString::fromLatin1(RegStField))
-        ->SetAsInteger(FStatus == TDtSetStatus::DtSetSt_Loading ? 0 : 1);
+    RegStF()->SetAsInteger(FStatus == TDtSetStatus::DtSetSt_Loading ? 0 : 1);
     if (OnPostReg)
-        FieldByName(QString::fromLatin1(RegStUUIDField))->SetAsString(TPF_Sistema::GetUID(true));
+        RegStUUIDF()->SetAsString(TPF_Sistema::GetUID(true));
     TAbsMemDataSet::DoOnNewRecord();
 }
 
@@ -93,7 +107,7 @@ void TDtSetTemp::DoAfterEdit()
 {
     TAbsMemDataSet::DoAfterEdit();
     if (Tracking()) {
-        TField *f = FieldByName(QString::fromLatin1(RegStField));
+        TField *f = RegStF();
         if (f->AsInteger() == int(TRegStatus::RegSt_Browsing))
             f->SetAsInteger(int(TRegStatus::RegSt_Editing));
     }
@@ -113,7 +127,7 @@ void TDtSetTemp::DoAfterPost()
             OnCalcReg(TOperadorMatematico::Soma);
         if (OnPostReg) {
             const bool deleted = RegSt() == TRegStatus::RegSt_Deleting;
-            OnPostReg(*this, FieldByName(QString::fromLatin1(RegStUUIDField))->AsString(),
+            OnPostReg(*this, RegStUUIDF()->AsString(),
                       deleted ? TPostEventTipo::TPostEvent_Delete
                               : TPostEventTipo::TPostEvent_Atualizacao);
         }
@@ -146,6 +160,9 @@ void TDtSetTemp::DoAfterScroll()
 
 void TDtSetTemp::DoAfterOpen()
 {
+    // Fields may have been created anew by this open.
+    FRegStF = nullptr;
+    FRegStUUIDF = nullptr;
     TAbsMemDataSet::DoAfterOpen();
     if (TField *f = FindField(QString::fromLatin1(RegStField)))
         f->SetVisible(false);
@@ -180,7 +197,7 @@ void TDtSetTemp::InternalDelete()
     OnCalcReg = nullptr;
     try {
         Edit();
-        FieldByName(QString::fromLatin1(RegStField))->SetAsInteger(int(TRegStatus::RegSt_Deleting));
+        RegStF()->SetAsInteger(int(TRegStatus::RegSt_Deleting));
         Post();
     } catch (...) {
         if (State() == TDataSetState::dsEdit)

@@ -75,6 +75,9 @@ public:
 
     // "RegSt" of the current row (0 when there is none).
     TRegStatus RegSt() const;
+    // The status columns (looked up once per open).
+    TField *RegStF() const;
+    TField *RegStUUIDF() const;
 
     // Business hooks: act only in DtSetSt_Browsing.
     TCalcRegEvent OnCalcReg;
@@ -105,4 +108,6 @@ private:
     TDtSetStatus FStatus = TDtSetStatus::DtSetSt_Browsing;
     QList<TDataSetNotifyEvent> FAfterScrollListener;
     TDataSetState vDtSetStatusBeforeCancel = TDataSetState::dsBrowse;
+    mutable TField *FRegStF = nullptr;
+    mutable TField *FRegStUUIDF = nullptr;
 };

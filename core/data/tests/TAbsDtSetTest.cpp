@@ -1,4 +1,6 @@
 #include "core/data/TAbsDtSet.h"
+#include "core/data/TAbsMemDataSet.h"
+#include "core/data/TAbsQuery.h"
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TPF_DataBase.h"
 #include "core/types/Exceptions.h"
@@ -147,6 +149,49 @@ TEST_F(AbsDtSetTest, SendToDBWritesInsertsUpdatesAndDeletesWithGeneratorKeys)
         EXPECT_EQ(d.RegSt(), TRegStatus::RegSt_Browsing);
     d.SetStatus(TDtSetStatus::DtSetSt_Browsing);
     EXPECT_EQ(d.Status(), TDtSetStatus::DtSetSt_Browsing);
+}
+
+TEST_F(AbsDtSetTest, BatchesRunInsertsThenUpdatesThenDeletesWhateverTheRowOrder)
+{
+    for (const char *sql :
+         {"create generator GEN_TST_LOG", "create table TST_LOG (N integer, OP char(1), ID integer)",
+          "create trigger TST_CLI_AI for TST_CLI after insert as begin"
+          " insert into TST_LOG values (gen_id(GEN_TST_LOG, 1), 'I', new.ID); end",
+          "create trigger TST_CLI_AU for TST_CLI after update as begin"
+          " insert into TST_LOG values (gen_id(GEN_TST_LOG, 1), 'U', new.ID); end",
+          "create trigger TST_CLI_AD for TST_CLI after delete as begin"
+          " insert into TST_LOG values (gen_id(GEN_TST_LOG, 1), 'D', old.ID); end",
+          "insert into TST_CLI (ID, NOME) values (1, 'x')", "insert into TST_CLI (ID, NOME) values (2, 'y')",
+          "delete from TST_LOG"})
+        BD->ExecuteSQL(nullptr, QString::fromLatin1(sql));
+    TAbsDtSet d;
+    d.CreateDataSet(CliDef());
+    d.SetStatus(TDtSetStatus::DtSetSt_Loading);
+    for (int id : {1, 2}) {
+        d.Append();
+        d.FieldByName("ID")->SetAsInteger(id);
+        d.Post();
+    }
+    d.SetStatus(TDtSetStatus::DtSetSt_Browsing);
+    d.Locate("ID", 1);
+    d.Delete(); // first in row order
+    d.Locate("ID", 2);
+    d.Edit();
+    d.FieldByName("NOME")->SetAsString("z");
+    d.Post();
+    AddCli(d, 3, "novo"); // last in row order
+    d.SendToDB();
+    std::unique_ptr<TAbsTransaction> t(BD->GetNewAbsTransaction());
+    t->StartTransaction();
+    std::unique_ptr<TAbsQuery> q(t->GetNewAbsQuery());
+    q->SQL().SetText("select OP, ID from TST_LOG order by N");
+    q->Open();
+    QStringList ops;
+    for (q->First(); !q->Eof(); q->Next())
+        ops << q->FieldByName("OP")->AsString() + q->FieldByName("ID")->AsString();
+    q->Close();
+    t->Commit();
+    EXPECT_EQ(ops, (QStringList{"I3", "U2", "D1"}));
 }
 
 TEST_F(AbsDtSetTest, SixtyFourBitKeysTakeTheSixtyFourBitGenerator)
