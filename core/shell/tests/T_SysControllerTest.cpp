@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QCoreApplication>
 #include <QTcpServer>
+#include <QThread>
 
 namespace {
 
@@ -230,6 +232,40 @@ TEST(InternetStatus, FlagAndOneCheckAgainstReachableAndUnreachableAddresses)
     qputenv("KELVOR_INTERNET_STATUS_URL", "http://exemplo.invalid/x");
     EXPECT_EQ(TTrd_InternetStatus::Endereco(), QStringLiteral("http://exemplo.invalid/x"));
     qunsetenv("KELVOR_INTERNET_STATUS_URL");
+}
+
+// Waits, processing events, until the condition holds or a generous bound passes.
+bool aguardar(const std::function<bool()> &condicao)
+{
+    for (int i = 0; i < 600 && !condicao(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    }
+    return condicao();
+}
+
+TEST(InternetStatus, TheProbeKeepsTheFlagCurrent)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    qputenv("KELVOR_INTERNET_STATUS_URL", QStringLiteral("http://127.0.0.1:%1/").arg(port).toUtf8());
+    SetGInternetStatus(false);
+    new TTrd_InternetStatus();
+    EXPECT_TRUE(GetGInternetStatus()); // true from its start, before the first check
+    EXPECT_TRUE(aguardar([] { return !GetGInternetStatus(); }));
+    TTrd_InternetStatus::EncerrarTodos();
+
+    FakeHttpServer server;
+    server.On("GET", "/ok", [](const FakeHttpRequest &) { return FakeHttpResponse::Text(204, QByteArray()); });
+    qputenv("KELVOR_INTERNET_STATUS_URL", server.Url(QStringLiteral("/ok")).toUtf8());
+    new TTrd_InternetStatus();
+    EXPECT_TRUE(aguardar([&] { return server.RequestCount() > 0; }));
+    EXPECT_TRUE(GetGInternetStatus());
+    TTrd_InternetStatus::EncerrarTodos();
+    qunsetenv("KELVOR_INTERNET_STATUS_URL");
+    QCoreApplication::processEvents(); // the finished probes free themselves
 }
 
 } // namespace
