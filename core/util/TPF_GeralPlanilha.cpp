@@ -1,6 +1,8 @@
 #include "core/util/TPF_GeralPlanilha.h"
 
 #include "core/types/Exceptions.h"
+#include "platform/dataset/TDataSet.h"
+#include "platform/dataset/TField.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,4 +99,29 @@ void TPF_GeralPlanilha::GravarPlanilha(const QString &pArquivo, const QString &p
         throw TExceptionErroInterno(
             MensagemErro(QStringLiteral("não foi possível gravar \"%1\".").arg(QDir::toNativeSeparators(pArquivo))));
     }
+}
+
+bool TPF_GeralPlanilha::GerarPlanilha(TDataSet &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha,
+                                      const EscolherArquivo &pEscolher)
+{
+    QList<QStringList> linhas;
+    try {
+        pDataSet.Last();  // every row loaded
+        pDataSet.First();
+        while (!pDataSet.Eof()) {
+            QStringList linha;
+            for (int i = 0; i < pDataSet.FieldCount(); ++i)
+                linha << pDataSet.Fields(i)->AsString();
+            linhas << linha;
+            pDataSet.Next();
+        }
+        pDataSet.First();
+    } catch (const std::exception &e) {
+        throw TExceptionErroInterno(MensagemErro(ExceptionMessage(e)));
+    }
+    const QString arquivo = pEscolher ? pEscolher() : QString();
+    if (arquivo.trimmed().isEmpty())
+        return false;
+    GravarPlanilha(arquivo, pNomePlanilha, pTitulos, linhas);
+    return true;
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class TDataSet;
+
 class TPF_GeralPlanilha
 {
 public:
@@ -24,6 +26,12 @@ public:
     // "Erro ao gerar planilha!" + CR + "Erro: " + the cause on failure.
     static void GravarPlanilha(const QString &pArquivo, const QString &pNomePlanilha,
                                const QStringList &pTitulos, const QList<QStringList> &pLinhas);
+
+    // Reads every row of pDataSet (all fields in field order, as text), asks
+    // pEscolher for the file and writes it; false when the user cancelled
+    // (nothing written). The dataset's cursor ends on its first row.
+    static bool GerarPlanilha(TDataSet &pDataSet, const QStringList &pTitulos, const QString &pNomePlanilha,
+                              const EscolherArquivo &pEscolher);
 
     static QString MensagemErro(const QString &pCausa);
 };

@@ -75,3 +75,50 @@ TEST(TPF_GeralPlanilha, FailureLeavesTheExistingFileUntouched)
     EXPECT_EQ(f.readAll(), "conteudo anterior");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left
 }
+
+#include "platform/dataset/TField.h"
+#include "platform/dataset/TMemTable.h"
+
+namespace {
+
+// A dataset with two rows and three fields.
+std::unique_ptr<TMemTable> doisClientes()
+{
+    auto ds = std::make_unique<TMemTable>();
+    ds->FieldDefs().Add("ID", TFieldType::ftInteger);
+    ds->FieldDefs().Add("NOME", TFieldType::ftString, 40);
+    ds->FieldDefs().Add("DESDE", TFieldType::ftDate);
+    ds->CreateDataSet();
+    for (auto [id, nome] : {std::pair{1, "Ana"}, std::pair{2, "Bruno"}}) {
+        ds->Append();
+        ds->FieldByName("ID")->SetValue(id);
+        ds->FieldByName("NOME")->SetValue(QString::fromUtf8(nome));
+        ds->FieldByName("DESDE")->SetValue(QDate(2024, 5, 17));
+        ds->Post();
+    }
+    return ds;
+}
+
+} // namespace
+
+TEST(TPF_GeralPlanilha, ExportsEveryRowAndFieldOfADataset)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("clientes.xlsx");
+    auto ds = doisClientes();
+    ds->Last();
+    EXPECT_TRUE(TPF_GeralPlanilha::GerarPlanilha(*ds, {"Código", "Nome"}, "Clientes", [&] { return arquivo; }));
+    EXPECT_EQ(ds->RecNo(), 1);
+    const QString textos = parteDoArquivo(arquivo, "xl/sharedStrings.xml");
+    for (const char *t : {"Código", "Ana", "Bruno"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(parteDoArquivo(arquivo, "xl/worksheets/sheet1.xml").contains(R"(r="C3")"));
+}
+
+TEST(TPF_GeralPlanilha, CancelledSaveWritesNothing)
+{
+    QTemporaryDir dir;
+    auto ds = doisClientes();
+    EXPECT_FALSE(TPF_GeralPlanilha::GerarPlanilha(*ds, {"A"}, "Aba", [] { return QString(); }));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
