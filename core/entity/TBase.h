@@ -74,7 +74,28 @@ protected:
         return result;
     }
 
+    // Every controller of that type below this one, depth-first in creation
+    // order. (QObject's findChildren cannot tell these classes apart: they
+    // carry no meta-object of their own.)
+    template <class T>
+    QList<T *> DescendentesDoTipo() const
+    {
+        QList<T *> result;
+        DescendentesDoTipo(this, result);
+        return result;
+    }
+
 private:
+    template <class T>
+    static void DescendentesDoTipo(const QObject *o, QList<T *> &result)
+    {
+        for (QObject *child : o->children()) {
+            if (T *t = dynamic_cast<T *>(child))
+                result.append(t);
+            DescendentesDoTipo(child, result);
+        }
+    }
+
     TBase *FMasterBase = nullptr;
     TAbsTransaction *FTransaction = nullptr;
     bool FOwnsTransaction = false;
