@@ -154,6 +154,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", ExceptionMessage(e).toUtf8().constData());
         code = 1;
     }
-    TTrd_InternetStatus::EncerrarTodos();
+    // The internet probe ends with the process; waiting for its check would
+    // only hold up the exit.
     encerrar(code);
 }
