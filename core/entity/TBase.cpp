@@ -36,12 +36,13 @@ TBase::TBase(QObject *AOwner, TAbsDataBase *pBase) : QObject(nullptr)
 
 TBase::~TBase()
 {
-    // Child controllers may still use this controller's transaction while
-    // they go (a query controller commits on its way out), so they go first,
-    // newest first, and the transaction last.
+    // Everything the controller owns (child controllers, datasets and the
+    // queries inside them) may still use the transaction on its way out (a
+    // query controller commits, a query closes its cursor), so it all goes
+    // first, newest first, and the transaction last.
     const QObjectList kids = children();
     for (auto it = kids.crbegin(); it != kids.crend(); ++it)
-        if (dynamic_cast<TBase *>(*it))
+        if (*it != FTransaction || !FOwnsTransaction)
             delete *it;
     if (FOwnsTransaction) {
         TAbsTransaction *t = FTransaction;
