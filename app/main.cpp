@@ -13,6 +13,9 @@
 #include "access/TPF_ControleUsuario.h"
 #include "access/T_Login.h"
 #include "access/forms/TfLogin.h"
+#include "core/config/GSysCfg.h"
+#include "core/config/TSysCfg.h"
+#include "core/config/TSysCfgLoader.h"
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/shell/TCIDados.h"
@@ -51,6 +54,11 @@ void ligarServicos()
     TAbsDataBase::SetDecifradorAES256(
         [](const QString &texto, const QString &chave) { return TPF_Criptografia::DescriptografarAES256(texto, chave); });
     TAbsDataBase::SetUsuarioLogadoProvider([] { return TDadosGerais::Instance()->UsuarioAtual()->ID; });
+    TAbsDataBase::SetSysCfgProvider([] { return GSysCfg(); });
+    TSysCfgLoader::SetAvisoPadrao([](const QString &mensagem) {
+        if (TPF_Interface::ExibirMensagem)
+            TPF_Interface::ExibirMensagem(nullptr, QStringLiteral("Aviso"), mensagem, false);
+    });
 
     T_SysControlleds::HostConexaoAtual = [] { return TBaseDadosPadrao::BD()->IP(); };
     T_SysControlleds::IdentificadorInstalacao = [] {
@@ -117,8 +125,11 @@ int main(int argc, char **argv)
         Automacao::Informar(QStringLiteral("LOGIN"));
         return T_Login::ExecutarLogin(tipo);
     };
-    // The configuration model comes with its own area; nothing to load yet.
-    p.CarregarConfiguracao = [] {};
+    p.CarregarConfiguracao = [] {
+        TSysCfgLoader *loader = GSysCfgLoader();
+        loader->SetOnError([](QObject *, const std::exception &e) { TPF_Interface::ExceptionShow(nullptr, e); });
+        loader->Load(GSysCfg());
+    };
     p.ModulosCompilados = [] { return QList<TSysModulo>{TProgramaPrincipal::ModuloSistema()}; };
     p.FormsSemPermissao = [] { return QStringList(); };
     p.CopiarModulos = [](const QList<TSysModulo> &m, const QStringList &f) { TPermissaoPadrao::CopiarModulos(m, f); };
