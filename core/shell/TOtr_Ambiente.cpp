@@ -1,6 +1,7 @@
 #include "core/shell/TOtr_Ambiente.h"
 
 #include "core/data/TDtSetTemp.h"
+#include "core/entity/TAbsDtSrc.h"
 #include "core/types/CarregaIniSistema.h"
 #include "core/types/TDadosGerais.h"
 #include "core/types/TIniFile.h"
@@ -84,6 +85,9 @@ TOtr_Ambiente::TOtr_Ambiente(QObject *AOwner, const QString &pArquivoIni)
     FDtSet->FieldByName(QStringLiteral("HOMOLOGACAO_BOLETO"))->SetValue(dg.HomologacaoBoleto);
     FDtSet->FieldByName(QStringLiteral("TIPO_TEF"))->SetValue(dg.HomologacaoTEFKelvor);
     FDtSet->Post();
+
+    FDataSource = new TAbsDtSrc(this);
+    FDataSource->SetDataSet(FDtSet.get());
 }
 
 TOtr_Ambiente::~TOtr_Ambiente() = default;

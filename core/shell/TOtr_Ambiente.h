@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class TAbsDtSrc;
 class TDtSetTemp;
 
 enum class TAmbienteTipo : int
@@ -38,6 +39,8 @@ public:
     ~TOtr_Ambiente() override;
 
     TDtSetTemp *DtSet() const { return FDtSet.get(); }
+    // The data source the screen's labels bind to.
+    TAbsDtSrc *DataSource() const { return FDataSource; }
 
     void ClickApiKelvor(TAmbienteTipo pNewValue);
     void ClickPix(TAmbienteTipo pNewValue);
@@ -63,4 +66,5 @@ private:
 
     QString FArquivoIni;
     std::unique_ptr<TDtSetTemp> FDtSet;
+    TAbsDtSrc *FDataSource = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "core/shell/TOtr_Ambiente.h"
 
 #include "core/data/TDtSetTemp.h"
+#include "core/entity/TAbsDtSrc.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
 #include "core/types/TIniFile.h"
@@ -59,6 +60,7 @@ TEST_F(AmbienteTest, RowShowsTheSessionChoices)
     EXPECT_EQ(texto(*c, "HOMOLOGACAO_API"), QString::fromUtf8("Produção"));
     EXPECT_EQ(texto(*c, "HOMOLOGACAO_BOLETO"), QString::fromUtf8("Homologação"));
     EXPECT_EQ(texto(*c, "TIPO_TEF"), "SiTef");
+    EXPECT_EQ(c->DataSource()->DataSet(), c->DtSet());
 }
 
 TEST_F(AmbienteTest, SwitchWritesTheIniKeyTheSessionAndTheRow)
