@@ -22,10 +22,12 @@
 #include "tests/support/DatabaseTest.h"
 
 #include <QDir>
+#include <QRecursiveMutex>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -372,4 +374,77 @@ TEST_F(SysCfgLoaderTest, ABlankTerminalFolderBecomesTheProductFolder)
         esperado.chop(1);
     EXPECT_EQ(GCfcDatabases().first().TerminalPath, esperado);
     EXPECT_EQ(TDadosGerais::Instance()->PathTerminalIni, esperado + QStringLiteral("/TERMINAL_EMPRESA_1.ini"));
+}
+
+TEST_F(SysCfgLoaderTest, TolerantOpenGivesUpAfterTwentyOneExecutions)
+{
+    auto colunas = [](int n) {
+        QStringList c;
+        for (int i = 1; i <= n; ++i)
+            c.append(QStringLiteral("SEM_COLUNA_%1").arg(i));
+        return QStringLiteral("select ") + c.join(QStringLiteral(", ")) + QStringLiteral(" from RDB$DATABASE");
+    };
+    TAbsTransaction *t = BD->Transaction();
+    t->StartTransaction();
+    std::unique_ptr<TAbsSQL> sql(t->GetNewAbsSQL());
+
+    sql->SQL().SetText(colunas(20));
+    TSysCfgLoader::AbrirSQL(sql.get());
+    EXPECT_EQ(sql->SQL().Text().count(QStringLiteral("null")), 20);
+    sql->Close();
+
+    sql->SQL().SetText(colunas(21));
+    EXPECT_THROW(TSysCfgLoader::AbrirSQL(sql.get()), Exception);
+    EXPECT_EQ(sql->SQL().Text().count(QStringLiteral("null")), 20);
+    t->Rollback();
+}
+
+TEST_F(SysCfgLoaderTest, AFailedLoadRollsBackReleasesTheLockAndIsNotRepeated)
+{
+    Executar("alter table PARAMETROS drop FK_CONFPED_SITUACAO_INICIO");
+    Cfg = std::make_unique<TSysCfg>();
+    Loader.reset(TBase::Criar<TSysCfgLoader>(nullptr, BD));
+    EXPECT_THROW(Loader->Load(Cfg.get()), Exception);
+    EXPECT_TRUE(Cfg->Carregado);
+    EXPECT_FALSE(Loader->Transaction()->InTransaction());
+    // The default company was settled before the failure.
+    EXPECT_EQ(Cfg->Geral()->CfgDefault()->EmpresaId, 1);
+    bool livre = false;
+    std::thread outra([&] {
+        QRecursiveMutex &m = Cfg->Geral()->CfgDefault()->Critical();
+        livre = m.tryLock();
+        if (livre)
+            m.unlock();
+    });
+    outra.join();
+    EXPECT_TRUE(livre);
+    Loader->Load(Cfg.get()); // once only: nothing is read again
+}
+
+TEST_F(SysCfgLoaderTest, AWorkersLoadShowsNoNoticeAndSetsNoSessionContext)
+{
+    TDadosGerais::Instance()->ConfiguracaoOriginalIniEmpresa = 3;
+    Executar("update PARAMETROS set FK_EMPRESA = 5");
+    QVariant contexto = 1;
+    QVariant depois = 1;
+    int empresa = -1;
+    std::thread trabalhador([&] {
+        auto db = NovaConexao();
+        TSysCfg cfg;
+        {
+            std::unique_ptr<TSysCfgLoader> loader(TBase::Criar<TSysCfgLoader>(nullptr, db.get()));
+            loader->Load(&cfg);
+        }
+        empresa = cfg.Geral()->CfgDefault()->EmpresaId;
+        const QString sql = QStringLiteral("rdb$get_context('USER_SESSION','CLIENTE_CONSUMIDOR')");
+        contexto = db->GetLookup(1, QStringLiteral("1"), QStringLiteral("RDB$DATABASE"), sql, QString(), nullptr, false);
+        db->Desconectar();
+        db->Conectar(Conexao());
+        depois = db->GetLookup(1, QStringLiteral("1"), QStringLiteral("RDB$DATABASE"), sql, QString(), nullptr, false);
+    });
+    trabalhador.join();
+    EXPECT_EQ(empresa, 5);
+    EXPECT_TRUE(Avisos.isEmpty());
+    EXPECT_TRUE(contexto.isNull());
+    EXPECT_TRUE(depois.isNull());
 }
