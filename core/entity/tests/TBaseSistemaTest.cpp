@@ -275,6 +275,60 @@ TEST_F(ControladorRegistro, CampoAndLookupNames)
     EXPECT_TRUE(Pedido->CamposLoockups(QStringLiteral("DESCRICAO")).isEmpty());
 }
 
+TEST_F(ControladorRegistro, ThirdLevelFollowsItsMasterRowAndGivesItAKeyFirst)
+{
+    Pedido->Incluir();
+    Pedido->Gravar();
+    // no item yet: adding a lot creates the item and gives it a key at once
+    Lote->Incluir();
+    const int item = Item->Campo(QStringLiteral("ID"))->AsInteger();
+    EXPECT_GT(item, 0);
+    EXPECT_EQ(Item->DtSet()->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Lote->Campo(QStringLiteral("FK_ITEM"))->AsInteger(), item);
+    Poe(Lote->DtSet(), "LOTE", QStringLiteral("A"));
+    Lote->Gravar();
+    Item->Gravar();
+
+    // under an item that has its key, the item is left alone
+    Item->DtSet()->Edit();
+    Item->DtSet()->Post();
+    const TRegStatus antes = Item->DtSet()->RegSt();
+    Lote->Incluir();
+    Poe(Lote->DtSet(), "LOTE", QStringLiteral("B"));
+    Lote->Gravar();
+    EXPECT_EQ(Item->DtSet()->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Item->DtSet()->RegSt(), antes);
+    EXPECT_EQ(Item->Campo(QStringLiteral("ID"))->AsInteger(), item);
+
+    Item->Incluir();
+    Item->Gravar();
+    Lote->Incluir();
+    Poe(Lote->DtSet(), "LOTE", QStringLiteral("C"));
+    Lote->Gravar();
+    const int segundo = Item->Campo(QStringLiteral("ID"))->AsInteger();
+    EXPECT_NE(segundo, item);
+
+    auto visiveis = [this]() {
+        QStringList r;
+        for (Lote->DtSet()->First(); !Lote->DtSet()->Eof(); Lote->DtSet()->Next())
+            r << Lote->Campo(QStringLiteral("LOTE"))->AsString();
+        return r;
+    };
+    Item->DtSet()->First();
+    EXPECT_EQ(visiveis(), (QStringList{"A", "B"}));
+    Item->DtSet()->Next();
+    EXPECT_EQ(visiveis(), (QStringList{"C"}));
+    Item->DtSet()->First();
+    Lote->DtSet()->First();
+    Lote->Excluir();
+    EXPECT_EQ(visiveis(), (QStringList{"B"}));
+
+    Pedido->SendToDB();
+    EXPECT_EQ(Conta("TST_ITEM"), 2);
+    EXPECT_EQ(Conta("TST_LOTE"), 2);
+    EXPECT_EQ(visiveis(), (QStringList{"B"})) << "still filtered on the current item after the save";
+}
+
 // ---- edit locks
 
 class TravaEdicao : public ControladorRegistro
