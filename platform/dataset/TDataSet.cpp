@@ -87,6 +87,8 @@ QString TDataSet::MsgNotEditing()
 
 TField *TDataSet::FindField(const QString &name) const
 {
+    if (TField *f = FFieldMapExact.value(name, nullptr))
+        return f;
     return FFieldMap.value(name.trimmed().toUpper(), nullptr);
 }
 
@@ -127,9 +129,11 @@ void TDataSet::CreateFields()
         return;
     FFields.clear();
     FFieldMap.clear();
+    FFieldMapExact.clear();
     for (int i = 0; i < FFieldDefs.Count(); ++i) {
         FFields.push_back(std::make_unique<TField>(this, FFieldDefs[i], i));
         FFieldMap.insert(FFieldDefs[i].Name.trimmed().toUpper(), FFields.back().get());
+        FFieldMapExact.insert(FFieldDefs[i].Name, FFields.back().get());
     }
     DataEvent(TDataEvent::LayoutChange);
 }

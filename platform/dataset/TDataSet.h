@@ -276,7 +276,8 @@ private:
 
     TFieldDefs FFieldDefs;
     std::vector<std::unique_ptr<TField>> FFields;
-    QHash<QString, TField *> FFieldMap; // by upper-case name
+    QHash<QString, TField *> FFieldMap;      // by upper-case name
+    QHash<QString, TField *> FFieldMapExact; // by name as defined (no allocation)
 
     QList<TRow> FRows;  // natural order, hidden rows too
     QList<int> FView;   // visible rows: positions into FRows
