@@ -1,4 +1,7 @@
 #include "core/data/TDtSetTemp.h"
+#include "core/types/TDadosGerais.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -242,4 +245,44 @@ TEST_F(DtSetTempFixture, SnapshotRestoresStatusesAndDeletedRowsExactly)
     EXPECT_EQ(VisibleIds(), (QList<int>{1, 3}));
     D.Locate("ID", 1);
     EXPECT_EQ(D.FieldByName("NOME")->AsString(), "mudou");
+}
+
+TEST_F(DtSetTempFixture, StreamRoundTripKeepsStatusesAndDeletedRowsHidden)
+{
+    Load({1, 2, 3});
+    D.Locate("ID", 2);
+    D.Delete();
+    D.Append();
+    D.FieldByName("ID")->SetAsInteger(4);
+    D.Post();
+    QBuffer buf;
+    buf.open(QIODevice::ReadWrite);
+    D.SaveToStream(buf);
+    buf.seek(0);
+    TDtSetTemp other;
+    other.LoadFromStream(buf);
+    EXPECT_EQ(other.RecordCount(), 3); // the deleted row is there, hidden
+    EXPECT_EQ(other.StoredRowCount(), 4);
+    other.SetStatus(TDtSetStatus::DtSetSt_Loading);
+    QList<int> statuses;
+    for (other.First(); !other.Eof(); other.Next())
+        statuses << int(other.RegSt());
+    EXPECT_EQ(statuses, (QList<int>{0, 3, 0, 1}));
+}
+
+TEST_F(DtSetTempFixture, TheSessionDecimalOverrideFormatsNumbersOnTheMainThread)
+{
+    TDadosGerais *g = TDadosGerais::Instance();
+    const auto old = g->CasasDecimaisControleInterno;
+    g->CasasDecimaisControleInterno = 3;
+    TDtSetTemp d;
+    d.FieldDefs().Add("V", TFieldType::ftFloat);
+    d.FieldDefs().Add("N", TFieldType::ftInteger);
+    d.FieldDefs().Add("D", TFieldType::ftDate);
+    d.CreateDataSet();
+    g->CasasDecimaisControleInterno = old;
+    EXPECT_EQ(d.FieldByName("V")->DisplayFormat(), ",0.000");
+    EXPECT_EQ(d.FieldByName("V")->EditFormat(), "0.000");
+    EXPECT_EQ(d.FieldByName("N")->DisplayFormat(), "");
+    EXPECT_EQ(d.FieldByName("D")->EditMask(), "99/99/9999;1; ");
 }
