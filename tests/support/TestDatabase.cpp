@@ -2,12 +2,15 @@
 #include "schema/SchemaDatabase.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <stdexcept>
+
+#include <cstdio>
 
 namespace {
 
@@ -40,17 +43,44 @@ void TestDatabase::PrepareEnvironment()
     }
 }
 
+// The template is shared by every test process of a run (ctest starts one
+// process per test): it lives in the temp folder under the hash of the schema
+// files, is built once by whichever process needs it first and published with
+// an atomic rename, so a process never copies a half-built file. A changed
+// schema gets a new name; the old file is simply left behind.
 QString TestDatabase::TemplatePath()
 {
     PrepareEnvironment();
     static QMutex mutex;
     static QString path;
     QMutexLocker lock(&mutex);
-    if (path.isEmpty()) {
-        const QString candidate = ProcessFolder().filePath(QStringLiteral("template.fdb"));
-        SchemaDatabase::Create(candidate, User(), Password(), false);
-        path = candidate;
+    if (!path.isEmpty())
+        return path;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData("template-v1");
+    for (const QString &file : SchemaDatabase::Files()) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly)) {
+            hash.addData(file.toUtf8());
+            hash.addData(f.readAll());
+        }
     }
+    const QString folder = QDir::tempPath() + QStringLiteral("/quillon-schema-templates");
+    QDir().mkpath(folder);
+    const QString shared = folder + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".fdb");
+    if (!QFile::exists(shared)) {
+        const QString building = ProcessFolder().filePath(QStringLiteral("template.fdb"));
+        SchemaDatabase::Create(building, User(), Password(), false);
+        const QString staged = shared + QStringLiteral(".") + QString::number(QCoreApplication::applicationPid());
+        QFile::remove(staged);
+        if (!QFile::copy(building, staged))
+            throw std::runtime_error("cannot stage the template database");
+        // rename(2) replaces atomically; another process may have won the race.
+        if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(shared).constData()) != 0)
+            QFile::remove(staged);
+        QFile::remove(building);
+    }
+    path = shared;
     return path;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Test databases: each TestDatabase is a fresh embedded Firebird file in a
 // temporary folder of its own, removed when the object goes. Files are copies
-// of one template built from the schema once per test process (a closed .fdb
-// copied is a valid database), so a growing schema does not slow every test.
+// of one template built from the schema (a closed .fdb copied is a valid
+// database), shared by every test process through the temp folder under the
+// schema's hash, so a growing schema does not slow every test.
 //
 // Safe under `ctest -j`: every test process uses its own files, and its own
 // engine lock and temp folders (FIREBIRD_LOCK, FIREBIRD_TMP), set before the
@@ -32,7 +33,7 @@ public:
 
     // Sets the engine's per-process folders; called by the constructor.
     static void PrepareEnvironment();
-    // The schema template of this process, built on first use.
+    // The schema template, built on first use by the first process that needs it.
     static QString TemplatePath();
 
     static QString User() { return QStringLiteral("SYSDBA"); }

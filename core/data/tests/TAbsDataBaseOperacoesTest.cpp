@@ -19,14 +19,14 @@ protected:
     {
         DatabaseTest::SetUp();
         Outra = NovaConexao();
-        BD->Connection().ExecuteImmediate(QStringLiteral("create generator GEN_PRODUTO"));
+        BD->Connection().ExecuteImmediate(QStringLiteral("create generator GEN_LKPTESTE"));
         BD->Connection().ExecuteImmediate(QStringLiteral(
-            "create table PRODUTO (ID integer not null primary key, DESCRICAO varchar(40), OBS blob sub_type text)"));
+            "create table LKPTESTE (ID integer not null primary key, DESCRICAO varchar(40), OBS blob sub_type text)"));
         BD->Connection().ExecuteImmediate(QStringLiteral(
-            "create table PRODUTO_GRADE (ID integer not null primary key, DESCRICAO varchar(40))"));
+            "create table LKPTESTE_GRADE (ID integer not null primary key, DESCRICAO varchar(40))"));
         BD->Connection().ExecuteImmediate(QStringLiteral(
-            "create table PEDIDO_ITEM (ID integer not null primary key, DESCRICAO varchar(40))"));
-        for (const char *t : {"PRODUTO", "PRODUTO_GRADE", "PEDIDO_ITEM", "TIPO_PEDIDO"})
+            "create table PEDIDO_LKPTESTE (ID integer not null primary key, DESCRICAO varchar(40))"));
+        for (const char *t : {"LKPTESTE", "LKPTESTE_GRADE", "PEDIDO_LKPTESTE", "TIPO_PEDIDO"})
             BD->ExecuteSQL(nullptr, QStringLiteral("insert into %1 (ID, DESCRICAO) values (1, 'v1')").arg(QLatin1String(t)));
         BD->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set CI = 'ci-1'"));
         Agora = QDateTime(QDate(2026, 1, 1), QTime(8, 0));
@@ -50,27 +50,27 @@ protected:
 
 TEST_F(Operacoes, GeneratorKeysAdvanceThroughEveryRoute)
 {
-    EXPECT_EQ(BD->GetAutoIncrement(QStringLiteral("GEN_PRODUTO")), 1);
-    EXPECT_EQ(BD->GetAutoIncrement(QStringLiteral("gen_produto"), BD->Transaction()), 2);
-    EXPECT_EQ(BD->GetAutoIncrementInt64(QStringLiteral("GEN_PRODUTO")), 3);
-    EXPECT_EQ(BD->GetAutoIncrementNbr(QStringLiteral("GEN_PRODUTO")), 4);
-    EXPECT_EQ(BD->GetAutoIncrementStr(QStringLiteral("GEN_PRODUTO")), QStringLiteral("5"));
+    EXPECT_EQ(BD->GetAutoIncrement(QStringLiteral("GEN_LKPTESTE")), 1);
+    EXPECT_EQ(BD->GetAutoIncrement(QStringLiteral("gen_lkpteste"), BD->Transaction()), 2);
+    EXPECT_EQ(BD->GetAutoIncrementInt64(QStringLiteral("GEN_LKPTESTE")), 3);
+    EXPECT_EQ(BD->GetAutoIncrementNbr(QStringLiteral("GEN_LKPTESTE")), 4);
+    EXPECT_EQ(BD->GetAutoIncrementStr(QStringLiteral("GEN_LKPTESTE")), QStringLiteral("5"));
     EXPECT_FALSE(BD->Transaction()->InTransaction());
     EXPECT_THROW(BD->GetAutoIncrement(QStringLiteral("GEN_NAO_EXISTE")), EFbError);
     EXPECT_FALSE(BD->Transaction()->InTransaction()); // rolled back on the error
-    EXPECT_THROW(BD->GetAutoIncrementNbr(QStringLiteral("GEN_PRODUTO, 1) from rdb$database --")), TExceptionValidacao);
-    EXPECT_EQ(BD->GetAutoIncrement(QStringLiteral("GEN_PRODUTO")), 6);
+    EXPECT_THROW(BD->GetAutoIncrementNbr(QStringLiteral("GEN_LKPTESTE, 1) from rdb$database --")), TExceptionValidacao);
+    EXPECT_EQ(BD->GetAutoIncrement(QStringLiteral("GEN_LKPTESTE")), 6);
 }
 
 TEST_F(Operacoes, ServerTimeAndDirectStatements)
 {
     EXPECT_TRUE(BD->GetDateTime().isValid());
-    EXPECT_TRUE(BD->ExecuteSQL(nullptr, QStringLiteral("update PRODUTO set DESCRICAO = ? where ID = ?"),
+    EXPECT_TRUE(BD->ExecuteSQL(nullptr, QStringLiteral("update LKPTESTE set DESCRICAO = ? where ID = ?"),
                                {QStringLiteral("novo"), 1}));
-    EXPECT_EQ(Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO")),
+    EXPECT_EQ(Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("DESCRICAO")),
               QStringLiteral("novo"));
     // Named markers bind by position too.
-    BD->ExecuteSQL(nullptr, QStringLiteral("update PRODUTO set DESCRICAO = :D where ID = :ID"), {QStringLiteral("n2"), 1});
+    BD->ExecuteSQL(nullptr, QStringLiteral("update LKPTESTE set DESCRICAO = :D where ID = :ID"), {QStringLiteral("n2"), 1});
     EXPECT_EQ(BD->SQL()->ParamBindMode(), TFbParamBindMode::pbByName);
 }
 
@@ -78,24 +78,24 @@ TEST_F(Operacoes, DirectStatementJoinsTheCallersUnitOfWork)
 {
     TAbsTransaction *t = BD->Transaction();
     t->StartTransaction();
-    BD->ExecuteSQL(t, QStringLiteral("update PRODUTO set DESCRICAO = 'dentro' where ID = 1"));
-    EXPECT_EQ(Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO"), {},
+    BD->ExecuteSQL(t, QStringLiteral("update LKPTESTE set DESCRICAO = 'dentro' where ID = 1"));
+    EXPECT_EQ(Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("DESCRICAO"), {},
                                nullptr, false),
               QStringLiteral("v1"));
     t->Commit();
-    EXPECT_EQ(Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO"), {},
+    EXPECT_EQ(Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("DESCRICAO"), {},
                                nullptr, false),
               QStringLiteral("dentro"));
 }
 
 TEST_F(Operacoes, BackgroundStatementRunsOnItsOwnConnection)
 {
-    EXPECT_TRUE(BD->ExecuteSQLSegundoPlano(nullptr, QStringLiteral("update PRODUTO set DESCRICAO = ? where ID = ?"),
+    EXPECT_TRUE(BD->ExecuteSQLSegundoPlano(nullptr, QStringLiteral("update LKPTESTE set DESCRICAO = ? where ID = ?"),
                                            {QStringLiteral("fundo"), 1}));
     QDeadlineTimer deadline(20000);
     QVariant v;
     while (!deadline.hasExpired()) {
-        v = Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO"), {},
+        v = Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("DESCRICAO"), {},
                              nullptr, false);
         if (v == QStringLiteral("fundo"))
             break;
@@ -119,14 +119,14 @@ TEST_F(Operacoes, LookupReadsOnceWithinTheLifetimeAndAgainAfterIt)
 
 TEST_F(Operacoes, InvalidationExpiresEveryTableThatContainsTheName)
 {
-    EXPECT_EQ(Busca(QStringLiteral("PRODUTO")), QStringLiteral("v1"));
-    EXPECT_EQ(Busca(QStringLiteral("PRODUTO_GRADE")), QStringLiteral("v1"));
-    Muda(QStringLiteral("PRODUTO"), QStringLiteral("p2"));
-    Muda(QStringLiteral("PRODUTO_GRADE"), QStringLiteral("g2"));
-    EXPECT_EQ(Busca(QStringLiteral("PRODUTO")), QStringLiteral("v1"));
-    BD->CacheInvalidate(QStringLiteral("produto"));
-    EXPECT_EQ(Busca(QStringLiteral("PRODUTO")), QStringLiteral("p2"));
-    EXPECT_EQ(Busca(QStringLiteral("PRODUTO_GRADE")), QStringLiteral("g2"));
+    EXPECT_EQ(Busca(QStringLiteral("LKPTESTE")), QStringLiteral("v1"));
+    EXPECT_EQ(Busca(QStringLiteral("LKPTESTE_GRADE")), QStringLiteral("v1"));
+    Muda(QStringLiteral("LKPTESTE"), QStringLiteral("p2"));
+    Muda(QStringLiteral("LKPTESTE_GRADE"), QStringLiteral("g2"));
+    EXPECT_EQ(Busca(QStringLiteral("LKPTESTE")), QStringLiteral("v1"));
+    BD->CacheInvalidate(QStringLiteral("lkpteste"));
+    EXPECT_EQ(Busca(QStringLiteral("LKPTESTE")), QStringLiteral("p2"));
+    EXPECT_EQ(Busca(QStringLiteral("LKPTESTE_GRADE")), QStringLiteral("g2"));
 }
 
 TEST_F(Operacoes, StaticTablesStayAndVolatileLookupsAreNeverCached)
@@ -137,20 +137,20 @@ TEST_F(Operacoes, StaticTablesStayAndVolatileLookupsAreNeverCached)
     Agora = Agora.addDays(2);
     EXPECT_EQ(Busca(QStringLiteral("PARAMETROS"), QStringLiteral("CI")), QStringLiteral("ci-1"));
 
-    EXPECT_EQ(Busca(QStringLiteral("PEDIDO_ITEM")), QStringLiteral("v1"));
-    Muda(QStringLiteral("PEDIDO_ITEM"), QStringLiteral("x2"));
-    EXPECT_EQ(Busca(QStringLiteral("PEDIDO_ITEM")), QStringLiteral("x2"));
+    EXPECT_EQ(Busca(QStringLiteral("PEDIDO_LKPTESTE")), QStringLiteral("v1"));
+    Muda(QStringLiteral("PEDIDO_LKPTESTE"), QStringLiteral("x2"));
+    EXPECT_EQ(Busca(QStringLiteral("PEDIDO_LKPTESTE")), QStringLiteral("x2"));
 
-    EXPECT_EQ(Busca(QStringLiteral("PRODUTO"), QStringLiteral("MAX(ID)")).toInt(), 1);
-    Outra->ExecuteSQL(nullptr, QStringLiteral("update PRODUTO set ID = 5"));
-    EXPECT_EQ(BD->GetLookup(5, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("MAX(ID)")).toInt(), 5);
+    EXPECT_EQ(Busca(QStringLiteral("LKPTESTE"), QStringLiteral("MAX(ID)")).toInt(), 1);
+    Outra->ExecuteSQL(nullptr, QStringLiteral("update LKPTESTE set ID = 5"));
+    EXPECT_EQ(BD->GetLookup(5, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("MAX(ID)")).toInt(), 5);
 
     const struct
     {
         const char *table, *field;
         bool cacheable;
-    } cases[] = {{"TIPO_PEDIDO", "DESCRICAO", true}, {"PEDIDO", "X", false}, {"PRODUTO", "COUNT(*)", false},
-                 {"PRODUTO", "STATUS", false},       {"CAIXA_MOV", "X", false}, {"PRODUTO", "DESCRICAO", true}};
+    } cases[] = {{"TIPO_PEDIDO", "DESCRICAO", true}, {"PEDIDO", "X", false}, {"LKPTESTE", "COUNT(*)", false},
+                 {"LKPTESTE", "STATUS", false},       {"CAIXA_MOV", "X", false}, {"LKPTESTE", "DESCRICAO", true}};
     for (const auto &c : cases)
         EXPECT_EQ(TAbsDataBase::LookupCacheavel(QLatin1String(c.table), QLatin1String(c.field)), c.cacheable)
             << c.table << " " << c.field;
@@ -159,32 +159,32 @@ TEST_F(Operacoes, StaticTablesStayAndVolatileLookupsAreNeverCached)
 TEST_F(Operacoes, LookupThroughAnotherDatabasesTransactionIsNotCached)
 {
     TAbsTransaction *t = Outra->TransactionReadOnly();
-    EXPECT_EQ(BD->GetLookup(1, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO"), {}, t),
+    EXPECT_EQ(BD->GetLookup(1, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("DESCRICAO"), {}, t),
               QStringLiteral("v1"));
-    Muda(QStringLiteral("PRODUTO"), QStringLiteral("z"));
-    EXPECT_EQ(BD->GetLookup(1, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO"), {}, t),
+    Muda(QStringLiteral("LKPTESTE"), QStringLiteral("z"));
+    EXPECT_EQ(BD->GetLookup(1, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("DESCRICAO"), {}, t),
               QStringLiteral("z"));
 }
 
 TEST_F(Operacoes, BlankKeyNullsAndSeveralFields)
 {
-    EXPECT_TRUE(BD->GetLookup(QStringLiteral("   "), QStringLiteral("ID"), QStringLiteral("PRODUTO"),
+    EXPECT_TRUE(BD->GetLookup(QStringLiteral("   "), QStringLiteral("ID"), QStringLiteral("LKPTESTE"),
                               QStringLiteral("DESCRICAO"))
                     .isNull());
-    const QVariantList blank = BD->GetLookup(QStringLiteral(" "), QStringLiteral("ID"), QStringLiteral("PRODUTO"),
+    const QVariantList blank = BD->GetLookup(QStringLiteral(" "), QStringLiteral("ID"), QStringLiteral("LKPTESTE"),
                                              QStringList{QStringLiteral("ID"), QStringLiteral("DESCRICAO")});
     ASSERT_EQ(blank.size(), 2);
     EXPECT_TRUE(blank[0].isNull() && blank[1].isNull());
-    BD->ExecuteSQL(nullptr, QStringLiteral("update PRODUTO set OBS = ? where ID = 1"), {QStringLiteral("memo longo")});
-    const QVariantList row = BD->GetLookup(1, QStringLiteral("ID"), QStringLiteral("PRODUTO"),
+    BD->ExecuteSQL(nullptr, QStringLiteral("update LKPTESTE set OBS = ? where ID = 1"), {QStringLiteral("memo longo")});
+    const QVariantList row = BD->GetLookup(1, QStringLiteral("ID"), QStringLiteral("LKPTESTE"),
                                            QStringList{QStringLiteral("DESCRICAO"), QStringLiteral("OBS")},
                                            QStringLiteral("ID > 0"));
     EXPECT_EQ(row, (QVariantList{QStringLiteral("v1"), QStringLiteral("memo longo")}));
-    const QVariantList none = BD->GetLookup(99, QStringLiteral("ID"), QStringLiteral("PRODUTO"),
+    const QVariantList none = BD->GetLookup(99, QStringLiteral("ID"), QStringLiteral("LKPTESTE"),
                                             QStringList{QStringLiteral("DESCRICAO"), QStringLiteral("OBS")});
     EXPECT_EQ(none.size(), 2);
     EXPECT_TRUE(none[0].isNull());
-    EXPECT_TRUE(BD->GetLookup(99, QStringLiteral("ID"), QStringLiteral("PRODUTO"), QStringLiteral("DESCRICAO")).isNull());
+    EXPECT_TRUE(BD->GetLookup(99, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("DESCRICAO")).isNull());
 }
 
 TEST_F(Operacoes, UserContextReachesTheDatabaseOnTheMainThread)
@@ -205,16 +205,16 @@ protected:
     {
         DatabaseTest::SetUp();
         BD->Connection().ExecuteImmediate(QStringLiteral(
-            "create table CAT (ID D_ID64 not null, A integer, TOTAL computed by (A * 2), Z varchar(5))"));
+            "create table TST_CAT (ID D_ID64 not null, A integer, TOTAL computed by (A * 2), Z varchar(5))"));
     }
 };
 
 TEST_F(Catalogo, ColumnsOfTablesAndStatements)
 {
     QStringList l{QStringLiteral("lixo")};
-    BD->GetFields(QStringLiteral("cat"), l);
+    BD->GetFields(QStringLiteral("tst_cat"), l);
     EXPECT_EQ(l, (QStringList{"ID", "A", "TOTAL", "Z"}));
-    BD->GetFields(QStringLiteral("CAT"), l, true, BD->GetNewAbsTransactionReadOnly());
+    BD->GetFields(QStringLiteral("TST_CAT"), l, true, BD->GetNewAbsTransactionReadOnly());
     EXPECT_EQ(l, (QStringList{"ID", "A", "Z"}));
     BD->GetFields(QStringLiteral("NAO_EXISTE"), l);
     EXPECT_TRUE(l.isEmpty());
@@ -224,14 +224,14 @@ TEST_F(Catalogo, ColumnsOfTablesAndStatements)
     ASSERT_GE(id64.size(), 3);
     EXPECT_EQ(id64[0], QStringLiteral("ID|BASE_LEGAL_CONTROLE"));
     EXPECT_EQ(id64[1], QStringLiteral("ID|CADASTRO_NFE"));
-    EXPECT_TRUE(id64.contains(QStringLiteral("ID|CAT")));
+    EXPECT_TRUE(id64.contains(QStringLiteral("ID|TST_CAT")));
 
     QStringList cols{QStringLiteral("JA")};
-    BD->GetFieldsFromSQL(QStringLiteral("select A, Z as ZZ from CAT"), cols);
+    BD->GetFieldsFromSQL(QStringLiteral("select A, Z as ZZ from TST_CAT"), cols);
     EXPECT_EQ(cols, (QStringList{"JA", "A", "ZZ"}));
 
-    EXPECT_TRUE(BD->FieldCalculated(QStringLiteral(" cat "), QStringLiteral("total ")));
-    EXPECT_FALSE(BD->FieldCalculated(QStringLiteral("CAT"), QStringLiteral("A")));
+    EXPECT_TRUE(BD->FieldCalculated(QStringLiteral(" tst_cat "), QStringLiteral("total ")));
+    EXPECT_FALSE(BD->FieldCalculated(QStringLiteral("TST_CAT"), QStringLiteral("A")));
     EXPECT_FALSE(BD->TransactionReadOnly()->InTransaction());
 }
 

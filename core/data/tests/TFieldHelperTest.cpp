@@ -22,9 +22,9 @@ protected:
     {
         DatabaseTest::SetUp();
         BD->Connection().ExecuteImmediate(QStringLiteral(
-            "create table ARQ (ID integer not null primary key, NOME varchar(10), QUANDO timestamp, "
+            "create table TST_ARQ (ID integer not null primary key, NOME varchar(10), QUANDO timestamp, "
             "DADOS blob sub_type binary, TEXTO blob sub_type text)"));
-        BD->ExecuteSQL(nullptr, QStringLiteral("insert into ARQ (ID, NOME, QUANDO) values (1, 'abc', ?)"),
+        BD->ExecuteSQL(nullptr, QStringLiteral("insert into TST_ARQ (ID, NOME, QUANDO) values (1, 'abc', ?)"),
                        {QDateTime(QDate(2025, 3, 4), QTime(15, 16, 17))});
     }
 };
@@ -34,7 +34,7 @@ TEST_F(Auxiliares, FieldsSaveAsUtf16OrRawBytesAndSplitDateAndTime)
     TAbsTransaction *t = BD->TransactionReadOnly();
     t->StartTransaction();
     TAbsQuery q(t);
-    q.SQL().SetText(QStringLiteral("select ID, NOME, QUANDO from ARQ"));
+    q.SQL().SetText(QStringLiteral("select ID, NOME, QUANDO from TST_ARQ"));
     q.Open();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -67,7 +67,7 @@ TEST_F(Auxiliares, ParameterBlobsComeFromFilesAndStreams)
     TAbsTransaction *t = BD->Transaction();
     t->StartTransaction();
     TAbsSQL s(t);
-    s.SQL().SetText(QStringLiteral("update ARQ set DADOS = :DADOS, TEXTO = :TEXTO, QUANDO = :QUANDO where ID = 1"));
+    s.SQL().SetText(QStringLiteral("update TST_ARQ set DADOS = :DADOS, TEXTO = :TEXTO, QUANDO = :QUANDO where ID = 1"));
     TFDParamHelper::CarregaArquivoBlob(s.ParamByName(QStringLiteral("DADOS")), path);
     EXPECT_EQ(s.ParamByName(QStringLiteral("DADOS")).DataType(), TFieldType::ftBlob);
     QBuffer atEnd;
@@ -80,7 +80,7 @@ TEST_F(Auxiliares, ParameterBlobsComeFromFilesAndStreams)
     TFDParamHelper::SetDataSemHora(s.ParamByName(QStringLiteral("QUANDO")), QDateTime(QDate(2025, 1, 2), QTime(9, 9)));
     s.ExecSQL();
     t->Commit();
-    const QVariantList row = BD->GetLookup(1, QStringLiteral("ID"), QStringLiteral("ARQ"),
+    const QVariantList row = BD->GetLookup(1, QStringLiteral("ID"), QStringLiteral("TST_ARQ"),
                                            QStringList{QStringLiteral("DADOS"), QStringLiteral("TEXTO"),
                                                        QStringLiteral("QUANDO")},
                                            {}, nullptr, false);
@@ -101,13 +101,13 @@ TEST_F(Auxiliares, TableDefinitionsUpdateObjectAndDataSource)
     table.SetAbsTransaction(t);
     EXPECT_EQ(table.AbsDataBase(), BD);
     table.SetStoreDefs(true);
-    table.SetTableName(QStringLiteral("arq"));
+    table.SetTableName(QStringLiteral("tst_arq"));
     table.UpdateFieldDefs();
     ASSERT_EQ(table.FieldDefs().Count(), 5);
     EXPECT_EQ(table.FieldDefs()[0].Name, QStringLiteral("ID"));
     EXPECT_EQ(table.FieldDefs()[3].DataType, TFieldType::ftBlob);
     EXPECT_EQ(table.FieldDefs()[4].DataType, TFieldType::ftMemo);
-    table.SetTableName(QStringLiteral("ARQ\" where 1=0 --"));
+    table.SetTableName(QStringLiteral("TST_ARQ\" where 1=0 --"));
     EXPECT_ANY_THROW(table.UpdateFieldDefs()); // a quoted name, never SQL text
     t->Commit();
 
@@ -115,7 +115,7 @@ TEST_F(Auxiliares, TableDefinitionsUpdateObjectAndDataSource)
     TabsUpdateSQL upd;
     upd.AttachTo(&q);
     EXPECT_EQ(q.RefreshMode(), TFbRefreshMode::rmOnDemand);
-    upd.SetRefreshSQL({QStringLiteral("select * from ARQ where ID = :ID")});
+    upd.SetRefreshSQL({QStringLiteral("select * from TST_ARQ where ID = :ID")});
     EXPECT_EQ(q.RefreshMode(), TFbRefreshMode::rmAll);
     EXPECT_EQ(upd.FetchRowSQL().size(), 1);
 

@@ -23,7 +23,7 @@ protected:
     {
         Conn.Open(Db.Params());
         Conn.ExecuteImmediate(QStringLiteral(
-            "create table TIPOS (ID integer not null primary key, TXT varchar(20), FIXO char(5), "
+            "create table TST_TIPOS (ID integer not null primary key, TXT varchar(20), FIXO char(5), "
             "VAL numeric(15,2), QTD numeric(18,4), BIG bigint, F double precision, TS timestamp, D date, "
             "H time, B boolean, MEMO blob sub_type text, BIN blob sub_type binary, SN D_SIM_NAO)"));
     }
@@ -37,7 +37,7 @@ TEST_F(FbLayer, TypedValuesRoundTripExactly)
     FbTransaction tr(&Conn);
     tr.Start();
     FbStatement ins(&Conn);
-    ins.Prepare(&tr, QStringLiteral("insert into TIPOS (ID, TXT, FIXO, VAL, QTD, BIG, F, TS, D, H, B, MEMO, BIN, SN) "
+    ins.Prepare(&tr, QStringLiteral("insert into TST_TIPOS (ID, TXT, FIXO, VAL, QTD, BIG, F, TS, D, H, B, MEMO, BIN, SN) "
                                     "values (:ID, :TXT, :FIXO, :VAL, :QTD, :BIG, :F, :TS, :D, :H, :B, :MEMO, :BIN, :SN)"));
     EXPECT_EQ(ins.Kind(), FbStatementKind::Insert);
     const QDateTime ts(QDate(2024, 2, 29), QTime(23, 59, 58, 123));
@@ -63,7 +63,7 @@ TEST_F(FbLayer, TypedValuesRoundTripExactly)
     ins.Execute(&tr); // every other column Null
 
     FbStatement sel(&Conn);
-    sel.Prepare(&tr, QStringLiteral("select * from TIPOS order by ID"));
+    sel.Prepare(&tr, QStringLiteral("select * from TST_TIPOS order by ID"));
     EXPECT_EQ(sel.Kind(), FbStatementKind::Select);
     sel.Open(&tr);
     ASSERT_TRUE(sel.Fetch());
@@ -97,7 +97,7 @@ TEST_F(FbLayer, TooLongTextAndBadNumberAreRefusedWithTheirName)
     FbTransaction tr(&Conn);
     tr.Start();
     FbStatement ins(&Conn);
-    ins.Prepare(&tr, QStringLiteral("insert into TIPOS (ID, TXT) values (:ID, :TXT)"));
+    ins.Prepare(&tr, QStringLiteral("insert into TST_TIPOS (ID, TXT) values (:ID, :TXT)"));
     ins.SetParam(QStringLiteral("ID"), QStringLiteral("x1"));
     ins.SetParam(QStringLiteral("TXT"), QString(21, QLatin1Char('a')));
     try {
@@ -124,17 +124,17 @@ TEST_F(FbLayer, StatementKindsAfterPrepare)
         bool cursor;
     } cases[] = {
         {"select 1 from RDB$DATABASE", FbStatementKind::Select, true},
-        {"select ID from TIPOS for update", FbStatementKind::SelectForUpdate, true},
-        {"update TIPOS set TXT = 'a'", FbStatementKind::Update, false},
-        {"delete from TIPOS", FbStatementKind::Delete, false},
-        {"update or insert into TIPOS (ID) values (1) matching (ID)", FbStatementKind::Merge, false},
+        {"select ID from TST_TIPOS for update", FbStatementKind::SelectForUpdate, true},
+        {"update TST_TIPOS set TXT = 'a'", FbStatementKind::Update, false},
+        {"delete from TST_TIPOS", FbStatementKind::Delete, false},
+        {"update or insert into TST_TIPOS (ID) values (1) matching (ID)", FbStatementKind::Merge, false},
         {"execute procedure SP_SET_USUARIO_ID(1)", FbStatementKind::ExecProcedure, false},
         {"select RESULT from SP_GET_GENERATOR('GEN_TIPO_PEDIDO')", FbStatementKind::Select, true},
         {"execute block returns (R integer) as begin R = 1; suspend; end", FbStatementKind::ExecuteBlock, true},
         {"execute block as begin end", FbStatementKind::ExecuteBlock, false},
         {"create table X1 (A integer)", FbStatementKind::Create, false},
-        {"alter table TIPOS add Z integer", FbStatementKind::Alter, false},
-        {"drop table TIPOS", FbStatementKind::Drop, false},
+        {"alter table TST_TIPOS add Z integer", FbStatementKind::Alter, false},
+        {"drop table TST_TIPOS", FbStatementKind::Drop, false},
     };
     for (const auto &c : cases) {
         FbStatement st(&Conn);
@@ -157,7 +157,7 @@ TEST_F(FbLayer, ProcedureWithOutputsAndReturningGiveOneRow)
     EXPECT_EQ(st.Value(QStringLiteral("RESULT")).toInt(), 1);
     EXPECT_FALSE(st.Fetch());
 
-    st.Prepare(&tr, QStringLiteral("insert into TIPOS (ID) values (7) returning ID"));
+    st.Prepare(&tr, QStringLiteral("insert into TST_TIPOS (ID) values (7) returning ID"));
     st.Execute(&tr);
     ASSERT_TRUE(st.Fetch());
     EXPECT_EQ(st.Value(0).toInt(), 7);
@@ -191,9 +191,9 @@ TEST_F(FbLayer, CommitKeepsNoCursorAndTransactionParamsApply)
                    QStringLiteral("read")};
     tr.Start();
     FbStatement st(&Conn);
-    st.Prepare(&tr, QStringLiteral("insert into TIPOS (ID) values (1)"));
+    st.Prepare(&tr, QStringLiteral("insert into TST_TIPOS (ID) values (1)"));
     EXPECT_THROW(st.Execute(&tr), EFbError); // read-only transaction
-    st.Prepare(&tr, QStringLiteral("select ID from TIPOS"));
+    st.Prepare(&tr, QStringLiteral("select ID from TST_TIPOS"));
     st.Open(&tr);
     tr.Commit();
     EXPECT_FALSE(st.IsOpen());
@@ -204,14 +204,14 @@ TEST_F(FbLayer, NowaitConflictFailsAtOnce)
 {
     FbConnection other;
     other.Open(Db.Params());
-    Conn.ExecuteImmediate(QStringLiteral("insert into TIPOS (ID) values (1)"));
+    Conn.ExecuteImmediate(QStringLiteral("insert into TST_TIPOS (ID) values (1)"));
     FbTransaction a(&Conn), b(&other);
     a.Start();
     b.Start();
     FbStatement s1(&Conn), s2(&other);
-    s1.Prepare(&a, QStringLiteral("update TIPOS set TXT = 'a' where ID = 1"));
+    s1.Prepare(&a, QStringLiteral("update TST_TIPOS set TXT = 'a' where ID = 1"));
     s1.Execute(&a);
-    s2.Prepare(&b, QStringLiteral("update TIPOS set TXT = 'b' where ID = 1"));
+    s2.Prepare(&b, QStringLiteral("update TST_TIPOS set TXT = 'b' where ID = 1"));
     try {
         s2.Execute(&b);
         FAIL() << "expected a conflict";
