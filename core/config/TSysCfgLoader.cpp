@@ -1,5 +1,7 @@
 #include "core/config/TSysCfgLoader.h"
 
+#include "core/config/TSysCfgLoaderSecoes.h"
+
 #include "core/config/TSysCfg.h"
 #include "core/config/TSysCfgEmpresa.h"
 #include "core/config/TSysCfgGeral.h"
@@ -587,12 +589,9 @@ void TSysCfgLoader::CarregarGeral(TSysCfg *pSysCfg)
     g->PercentualDescontoAnual = CampoAsFloat(p, QStringLiteral("KLV_PERCENTUAL_DESC_ANUAL"));
 }
 
-void TSysCfgLoader::LigarSecoesGeraisIniciais(TSysCfg *)
+void TSysCfgLoader::LigarSecoesGeraisIniciais(TSysCfg *pSysCfg)
 {
-    // The handlers of the module, production-order and flexible-price
-    // sections are wired here, in that order, by the area that builds them
-    // (LoadModulos, LoadOrdemProducao, LoadSistemaFlex). Until then those
-    // sections keep their initial values.
+    TSysCfgLoaderSecoes::LigarSecoesGeraisIniciais(this, pSysCfg);
 }
 
 void TSysCfgLoader::DefinirEmpresaPadrao(TSysCfg *pSysCfg)
@@ -706,14 +705,9 @@ void TSysCfgLoader::CarregarDefaults(TSysCfg *pSysCfg)
     d->ProdutoSubstitutoPrefixoNovo = CampoAsString(p, QStringLiteral("PS_PREFIX_NOVO")).toUpper();
 }
 
-void TSysCfgLoader::LigarSecoesGerais(TSysCfg *)
+void TSysCfgLoader::LigarSecoesGerais(TSysCfg *pSysCfg)
 {
-    // The remaining general handlers are wired here, in this order, by the
-    // areas that build them: LoadFiscal, LoadNfe (under Fiscal), LoadMobile,
-    // LoadOS, LoadVenda, LoadVendaPDV (under Venda), LoadAutoAtendimento,
-    // LoadConsignacao, LoadEncomenda, LoadCompra, LoadCtaReceber and
-    // LoadCtaPagar (under Financeiro), LoadModeloCB, LoadEKelvor, LoadPonto.
-    // A section without a handler keeps its initial values.
+    TSysCfgLoaderSecoes::LigarSecoesGerais(this, pSysCfg);
 }
 
 void TSysCfgLoader::CarregarEmpresa(TSysCfgEmpresa *pEmpresa)
@@ -763,16 +757,9 @@ void TSysCfgLoader::CarregarEmpresa(TSysCfgEmpresa *pEmpresa)
              .isNull();
 }
 
-void TSysCfgLoader::LigarSecoesEmpresa(TSysCfgEmpresa *)
+void TSysCfgLoader::LigarSecoesEmpresa(TSysCfgEmpresa *pEmpresa)
 {
-    // The company handlers are wired here, in this order, by the areas that
-    // build them: LoadFrete, LoadFreteSigep, LoadFreteIntelipost,
-    // LoadFreteDLog, LoadVendaEmpresa, LoadMensalidadeEmpresa,
-    // LoadAutXMLEmpresa, LoadFiscalEmpresa and, under Fiscal,
-    // LoadNotaFiscalEmpresa, LoadNFSEEmpresa, LoadNFeEmpresa, LoadMDFeEmpresa,
-    // LoadNFCeEmpresa, LoadSPEDEmpresa, LoadSATEmpresa, LoadSPEDPCEmpresa;
-    // then LoadImpressaoEmpresa, LoadEstoqueEmpresa, LoadIfoodEmpresa,
-    // LoadSiteMercadoEmpresa, LoadWhatsAppEmpresa, LoadProcessoVendaEmpresa.
+    TSysCfgLoaderSecoes::LigarSecoesEmpresa(this, pEmpresa);
 }
 
 void TSysCfgLoader::CarregarTipoPedido(TSysCfg *pSysCfg)
