@@ -10,7 +10,7 @@
 
 namespace {
 
-bool HasDecimalDigit(const QString &text)
+bool AbsDtSetHasDecimalDigit(const QString &text)
 {
     for (const QChar c : text)
         if (c.isDigit())
@@ -18,7 +18,7 @@ bool HasDecimalDigit(const QString &text)
     return false;
 }
 
-bool IsNullOrZero(const TField *f)
+bool AbsDtSetIsNullOrZero(const TField *f)
 {
     if (f->IsNull())
         return true;
@@ -28,7 +28,7 @@ bool IsNullOrZero(const TField *f)
     return ok && d == 0.0;
 }
 
-bool IsEmptyKey(const QVariant &v)
+bool AbsDtSetIsEmptyKey(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return true;
@@ -49,10 +49,10 @@ bool IsEmptyKey(const QVariant &v)
 }
 
 // Restores a handler member on scope exit.
-struct TStatusRestore
+struct AbsDtSetTStatusRestore
 {
     TDtSetTemp *ds;
-    ~TStatusRestore()
+    ~AbsDtSetTStatusRestore()
     {
         try {
             ds->SetStatus(TDtSetStatus::DtSetSt_Browsing);
@@ -144,14 +144,14 @@ void TAbsDtSet::CreateDataSet(const TAbsDefTabela &pDefTabela)
         if (t == TFieldType::ftDate || t == TFieldType::ftDateTime || t == TFieldType::ftTimeStamp) {
             // A date edit left with only its mask characters means no date.
             f->OnSetText = [](TField &field, const QString &text) {
-                if (!HasDecimalDigit(text))
+                if (!AbsDtSetHasDecimalDigit(text))
                     field.Clear();
                 else
                     field.SetAsString(text);
             };
         } else if (decimals.contains(f->FieldName().trimmed().toUpper())) {
             f->OnSetText = [](TField &field, const QString &text) {
-                if (!HasDecimalDigit(text))
+                if (!AbsDtSetHasDecimalDigit(text))
                     field.SetAsInteger(0);
                 else
                     field.SetValue(text);
@@ -218,14 +218,14 @@ void TAbsDtSet::LoadOfDB(const QVariantList &pKeyValue)
 {
     ClearIndex();
     DisableControls();
-    if (pKeyValue.size() == 1 && IsEmptyKey(pKeyValue[0])) {
+    if (pKeyValue.size() == 1 && AbsDtSetIsEmptyKey(pKeyValue[0])) {
         EmptyDataSet();
         MergeChangeLog();
         EnableControls();
         return;
     }
     {
-        TStatusRestore restore{this};
+        AbsDtSetTStatusRestore restore{this};
         if (!FQr_Select)
             FQr_Select = NewQuery(FDefTabela.SQL_Select, true);
         SetStatus(TDtSetStatus::DtSetSt_Loading);
@@ -281,7 +281,7 @@ void TAbsDtSet::ReLoadOfDB(const QVariantList &pKeyValue, const QString &pKeyLoc
         FQr_Select->SQL().SetText(text);
     QStringList seen;
     DisableControls();
-    TStatusRestore restore{this};
+    AbsDtSetTStatusRestore restore{this};
     SetStatus(TDtSetStatus::DtSetSt_Loading);
     TAbsTransaction *t = Trans();
     t->StartTransaction();
@@ -392,7 +392,7 @@ void TAbsDtSet::SendRow(QList<QVariantList> &insertRows, QList<QVariantList> &up
         TDataSet *master = MasterDataSet();
         TField *masterKey = master ? master->FindField(FDefTabela.FieldKeyMaster) : nullptr;
         TField *detailKey = FindField(FDefTabela.FieldKeyDetail);
-        if (masterKey && detailKey && IsNullOrZero(detailKey)) {
+        if (masterKey && detailKey && AbsDtSetIsNullOrZero(detailKey)) {
             Edit();
             detailKey->SetValue(masterKey->Value());
             Post();
@@ -401,7 +401,7 @@ void TAbsDtSet::SendRow(QList<QVariantList> &insertRows, QList<QVariantList> &up
     // A new row whose key is null or 0 takes the table's generator now.
     if (s == TRegStatus::RegSt_Inserting && !FDefTabela.GeneratorField.isEmpty()) {
         TField *key = FieldByName(FDefTabela.GeneratorField);
-        if (IsNullOrZero(key)) {
+        if (AbsDtSetIsNullOrZero(key)) {
             if (State() != TDataSetState::dsEdit && State() != TDataSetState::dsInsert)
                 Edit();
             TAbsDataBase *db = DataBaseOf();

@@ -10,14 +10,14 @@
 
 namespace {
 
-const char *const kCacheTBaseKey = "TCacheTBase";
+const char *const CacheTBKCacheTBaseKey = "TCacheTBase";
 
-QString TableKey(const QString &name)
+QString CacheTBTableKey(const QString &name)
 {
     return name.trimmed().toUpper();
 }
 
-QString MetadataSql()
+QString CacheTBMetadataSql()
 {
     static const QStringList lines = {
         QStringLiteral("select"),
@@ -44,12 +44,12 @@ QString MetadataSql()
     return lines.join(QChar(13));
 }
 
-void EnsureCacheCleanupRegistered()
+void CacheTBEnsureCacheCleanupRegistered()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         TAbsDataBase::AddLimpezaMetadados([](TAbsDataBase *db) {
-            if (auto *cache = qobject_cast<QObject *>(db->ObjetoAnexo(QString::fromLatin1(kCacheTBaseKey)))) {
+            if (auto *cache = qobject_cast<QObject *>(db->ObjetoAnexo(QString::fromLatin1(CacheTBKCacheTBaseKey)))) {
                 try {
                     static_cast<TCacheTBase *>(cache)->Clear();
                 } catch (...) {
@@ -66,7 +66,7 @@ TCacheTBase::TCacheTBase(QObject *pDataBase)
 {
     if (!FDataBase)
         throw EArgumentException(QStringLiteral("pDataBase deve ser uma TAbsDataBase."));
-    EnsureCacheCleanupRegistered();
+    CacheTBEnsureCacheCleanupRegistered();
 }
 
 TCacheTBase::~TCacheTBase() = default;
@@ -75,7 +75,7 @@ TCacheTBase *TCacheTBase::Of(TAbsDataBase *pDataBase)
 {
     if (!pDataBase)
         throw EArgumentNilException(QStringLiteral("pDataBase"));
-    const QString key = QString::fromLatin1(kCacheTBaseKey);
+    const QString key = QString::fromLatin1(CacheTBKCacheTBaseKey);
     if (QObject *o = pDataBase->ObjetoAnexo(key))
         return static_cast<TCacheTBase *>(o);
     auto *cache = new TCacheTBase(pDataBase);
@@ -91,7 +91,7 @@ void TCacheTBase::Load(const QString &key)
     QHash<QString, QList<TCampoCacheTBase>> groups;
     t->StartTransaction();
     try {
-        q->SQL().SetText(MetadataSql());
+        q->SQL().SetText(CacheTBMetadataSql());
         q->ParamByName(QStringLiteral("TABELA")).SetValue(key);
         q->Open();
         TField *fTabela = q->FieldByName(QStringLiteral("TABELA"));
@@ -112,7 +112,7 @@ void TCacheTBase::Load(const QString &key)
             c.EhNumero = fNum->AsString().trimmed();
             c.IsFKNull = fFk->IsNull();
             c.IsFK = fFk->AsString().trimmed();
-            groups[TableKey(fTabela->AsString())].append(c);
+            groups[CacheTBTableKey(fTabela->AsString())].append(c);
         }
         q->Close();
         t->Commit();
@@ -144,7 +144,7 @@ const QList<TCacheTBase::TCampoCacheTBase> &TCacheTBase::Entry(const QString &ke
 QList<TCacheTBase::TCampoCacheTBase> TCacheTBase::Campos(const QString &pTabela)
 {
     std::lock_guard lock(FLock);
-    return Entry(TableKey(pTabela));
+    return Entry(CacheTBTableKey(pTabela));
 }
 
 void TCacheTBase::GetCacheTBase(TDataSet *pDataSet, const QString &pTabela)
@@ -156,7 +156,7 @@ void TCacheTBase::GetCacheTBase(TDataSet *pDataSet, const QString &pTabela)
     QList<TCampoCacheTBase> campos;
     {
         std::lock_guard lock(FLock);
-        campos = Entry(TableKey(pTabela));
+        campos = Entry(CacheTBTableKey(pTabela));
     }
     auto *mem = dynamic_cast<TAbsMemDataSet *>(pDataSet);
     if (!mem)
@@ -203,7 +203,7 @@ int TCacheTBase::GetCasaDecimais(const QString &pTabela, const QString &pCampo)
         throw EArgumentException(QStringLiteral("pCampo nao informado."));
     std::lock_guard lock(FLock);
     const QString campo = pCampo.trimmed();
-    for (const TCampoCacheTBase &c : Entry(TableKey(pTabela)))
+    for (const TCampoCacheTBase &c : Entry(CacheTBTableKey(pTabela)))
         if (c.Campo.compare(campo, Qt::CaseInsensitive) == 0)
             return c.Casas;
     return 0;
@@ -233,5 +233,5 @@ void TCacheTBase::Clear(const QString &pTabela)
     if (pTabela.trimmed().isEmpty())
         FCache.clear();
     else
-        FCache.remove(TableKey(pTabela));
+        FCache.remove(CacheTBTableKey(pTabela));
 }

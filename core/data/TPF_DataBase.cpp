@@ -4,10 +4,10 @@
 
 namespace {
 
-const QChar kCR(13);
+const QChar SqlGenKCR(13);
 
 // Only ASCII letters change: names with accents stay as the catalogue has them.
-QString AsciiUpper(const QString &s)
+QString SqlGenAsciiUpper(const QString &s)
 {
     QString out = s;
     for (QChar &c : out)
@@ -16,7 +16,7 @@ QString AsciiUpper(const QString &s)
     return out;
 }
 
-QStringList NonComputedColumns(TAbsDataBase *pDtBs, const QString &pTblName)
+QStringList SqlGenNonComputedColumns(TAbsDataBase *pDtBs, const QString &pTblName)
 {
     QStringList columns;
     pDtBs->GetFields(pTblName, columns, true);
@@ -58,9 +58,9 @@ QString TPF_DataBase::BuildInsert(const QString &pTblName, const QStringList &pC
         columns += u' ' + pColumns[i];
         params += u':' + pColumns[i];
     }
-    return QStringLiteral("insert into ") + AsciiUpper(pTblName) + kCR + QStringLiteral("  (")
-        + AsciiUpper(columns) + u')' + kCR + QStringLiteral("VALUES") + kCR + QStringLiteral("  (")
-        + AsciiUpper(params) + u')';
+    return QStringLiteral("insert into ") + SqlGenAsciiUpper(pTblName) + SqlGenKCR + QStringLiteral("  (")
+        + SqlGenAsciiUpper(columns) + u')' + SqlGenKCR + QStringLiteral("VALUES") + SqlGenKCR + QStringLiteral("  (")
+        + SqlGenAsciiUpper(params) + u')';
 }
 
 QString TPF_DataBase::BuildUpdateOrInsert(const QString &pTblName, const QStringList &pColumns)
@@ -75,9 +75,9 @@ QString TPF_DataBase::BuildUpdateOrInsert(const QString &pTblName, const QString
         columns += u' ' + pColumns[i];
         params += u':' + pColumns[i];
     }
-    return QStringLiteral("update or insert into ") + AsciiUpper(pTblName) + kCR
-        + QStringLiteral("  (") + AsciiUpper(columns) + u')' + kCR + QStringLiteral("values") + kCR
-        + QStringLiteral("  (") + AsciiUpper(params) + u')';
+    return QStringLiteral("update or insert into ") + SqlGenAsciiUpper(pTblName) + SqlGenKCR
+        + QStringLiteral("  (") + SqlGenAsciiUpper(columns) + u')' + SqlGenKCR + QStringLiteral("values") + SqlGenKCR
+        + QStringLiteral("  (") + SqlGenAsciiUpper(params) + u')';
 }
 
 QString TPF_DataBase::BuildUpdate(const QString &pTblName, const QStringList &pColumns,
@@ -86,16 +86,16 @@ QString TPF_DataBase::BuildUpdate(const QString &pTblName, const QStringList &pC
     QStringList sets;
     sets.reserve(pColumns.size());
     for (const QString &c : pColumns) {
-        const QString col = AsciiUpper(c);
+        const QString col = SqlGenAsciiUpper(c);
         sets << QStringLiteral("  ") + col + QStringLiteral(" = :") + col;
     }
-    return QStringLiteral("update ") + AsciiUpper(pTblName) + QStringLiteral(" set") + kCR
-        + sets.join(QString(u',') + kCR) + kCR + pWherePart;
+    return QStringLiteral("update ") + SqlGenAsciiUpper(pTblName) + QStringLiteral(" set") + SqlGenKCR
+        + sets.join(QString(u',') + SqlGenKCR) + SqlGenKCR + pWherePart;
 }
 
 QString TPF_DataBase::GetSQLInsert(TAbsDataBase *pDtBs, const QString &pTblName)
 {
-    return BuildInsert(pTblName, NonComputedColumns(pDtBs, pTblName));
+    return BuildInsert(pTblName, SqlGenNonComputedColumns(pDtBs, pTblName));
 }
 
 QString TPF_DataBase::GetSQLInsert(const TAbsDefTabela &pDefTabela)
@@ -105,7 +105,7 @@ QString TPF_DataBase::GetSQLInsert(const TAbsDefTabela &pDefTabela)
 
 QString TPF_DataBase::GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere)
 {
-    return BuildUpdate(pTblName, NonComputedColumns(pDtBs, pTblName),
+    return BuildUpdate(pTblName, SqlGenNonComputedColumns(pDtBs, pTblName),
                        pWhere.isEmpty() ? QString() : QStringLiteral("where ") + pWhere);
 }
 
@@ -113,7 +113,7 @@ QString TPF_DataBase::GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName,
                                    const QStringList &pNaoAdicionar)
 {
     QStringList columns;
-    for (const QString &c : NonComputedColumns(pDtBs, pTblName))
+    for (const QString &c : SqlGenNonComputedColumns(pDtBs, pTblName))
         if (!pNaoAdicionar.contains(c.trimmed(), Qt::CaseInsensitive))
             columns << c;
     return BuildUpdate(pTblName, columns,
@@ -129,7 +129,7 @@ QString TPF_DataBase::GetSQLUpdate(const TAbsDefTabela &pDefTabela)
 
 QString TPF_DataBase::GetSQLDelete(const QString &pTblName, const QString &pWhere)
 {
-    QString sql = QStringLiteral("delete from ") + AsciiUpper(pTblName) + kCR;
+    QString sql = QStringLiteral("delete from ") + SqlGenAsciiUpper(pTblName) + SqlGenKCR;
     if (!pWhere.isEmpty())
         sql += QStringLiteral("where ") + pWhere;
     return sql;
@@ -142,5 +142,5 @@ QString TPF_DataBase::GetSQLDelete(const TAbsDefTabela &pDefTabela)
 
 QString TPF_DataBase::GetSQLUpdateOrInsert(TAbsDataBase *pDtBs, const QString &pTblName, const QString &)
 {
-    return BuildUpdateOrInsert(pTblName, NonComputedColumns(pDtBs, pTblName));
+    return BuildUpdateOrInsert(pTblName, SqlGenNonComputedColumns(pDtBs, pTblName));
 }

@@ -17,12 +17,12 @@
 
 namespace {
 
-int DefaultCasasDecimais()
+int DtHelpDefaultCasasDecimais()
 {
     return TDadosGerais::Instance()->CasasDecimaisControleInterno;
 }
 
-TAbsDataBase *DtSetDataBaseOf(TAbsTransaction *pTrans)
+TAbsDataBase *DtHelpDtSetDataBaseOf(TAbsTransaction *pTrans)
 {
     TAbsDataBase *db = pTrans ? pTrans->AbsDataBase() : nullptr;
     if (!db)
@@ -33,7 +33,7 @@ TAbsDataBase *DtSetDataBaseOf(TAbsTransaction *pTrans)
 }
 
 template <typename Q>
-void ApplyDefaults(TAbsDataBase *pDtBs, Q *q, const QString &pTblName)
+void DtHelpApplyDefaults(TAbsDataBase *pDtBs, Q *q, const QString &pTblName)
 {
     q->Prepare();
     QStringList numeric;
@@ -50,7 +50,7 @@ void ApplyDefaults(TAbsDataBase *pDtBs, Q *q, const QString &pTblName)
         q->ParamByName(c).SetValue(QVariant());
 }
 
-void AssignCopied(TField *src, TField *dst, bool viaVariantOnly)
+void DtHelpAssignCopied(TField *src, TField *dst, bool viaVariantOnly)
 {
     const QVariant v = src->Value();
     if (dst->DataType() == TFieldType::ftBoolean && !v.isNull()
@@ -72,12 +72,12 @@ void AssignCopied(TField *src, TField *dst, bool viaVariantOnly)
 
 void TPF_DataBase::SetValoresPadroes(TAbsDataBase *pDtBs, TAbsQuery *pDataSet, const QString &pTblName)
 {
-    ApplyDefaults(pDtBs, pDataSet, pTblName);
+    DtHelpApplyDefaults(pDtBs, pDataSet, pTblName);
 }
 
 void TPF_DataBase::SetValoresPadroes(TAbsDataBase *pDtBs, TAbsSQL *pDataSet, const QString &pTblName)
 {
-    ApplyDefaults(pDtBs, pDataSet, pTblName);
+    DtHelpApplyDefaults(pDtBs, pDataSet, pTblName);
 }
 
 void TPF_DataBase::SetFieldInDtSet(const TDataSet &pDtSetOrigem, TDataSet &pDtSetDestino)
@@ -133,7 +133,7 @@ void TPF_DataBase::SetFieldInDtSet(const TAbsDefTabela &pDefTabela, TDataSet &pD
 void TPF_DataBase::SetFieldInSQL(bool pClear, const QString &pSQL, TDataSet &pDtSet,
                                  bool pFieldReadOnlyActived, TAbsTransaction *FTrans)
 {
-    TAbsDataBase *db = DtSetDataBaseOf(FTrans);
+    TAbsDataBase *db = DtHelpDtSetDataBaseOf(FTrans);
     std::unique_ptr<TAbsTransaction> t(db->GetNewAbsTransaction());
     std::unique_ptr<TAbsQuery> q(t->GetNewAbsQuery());
     t->StartTransaction();
@@ -175,7 +175,7 @@ void TPF_DataBase::SendDtSetToDtSet(TDataSet &pOrigem, TDataSet &pDestino)
         TField *dst = pDestino.FindField(src->FieldName());
         if (!dst)
             continue;
-        AssignCopied(src, dst, false);
+        DtHelpAssignCopied(src, dst, false);
     }
 }
 
@@ -190,14 +190,14 @@ void TPF_DataBase::SendDtSetToDtSet(TDataSet &pOrigem, TDataSet &pDestino, const
         if (!dst)
             continue;
         if (!HabilitaOnChange) {
-            AssignCopied(src, dst, false);
+            DtHelpAssignCopied(src, dst, false);
             continue;
         }
         // Assigned with the change handler detached, so that none runs.
         TField::TFieldNotifyEvent handler = std::move(dst->OnChange);
         dst->OnChange = nullptr;
         try {
-            AssignCopied(src, dst, true);
+            DtHelpAssignCopied(src, dst, true);
         } catch (...) {
             dst->OnChange = std::move(handler);
             throw;
@@ -247,7 +247,7 @@ TFieldType TPF_DataBase::FieldGetDataType(const TField *pField)
 
 void TPF_DataBase::SetExtendedFieldMask(TField *pNumericField)
 {
-    int n = DefaultCasasDecimais();
+    int n = DtHelpDefaultCasasDecimais();
     if (n <= 0)
         n = 2;
     const QString zeros(n, u'0');
@@ -259,11 +259,11 @@ int TPF_DataBase::GetCasaDecimais(const QString &pTableName, const QString &pFie
                                   TAbsTransaction *pTrans)
 {
     if (pTableName.trimmed().isEmpty() || pFieldName.trimmed().isEmpty())
-        return DefaultCasasDecimais();
+        return DtHelpDefaultCasasDecimais();
     try {
-        return TCacheTBase::Of(DtSetDataBaseOf(pTrans))->GetCasaDecimais(pTableName, pFieldName);
+        return TCacheTBase::Of(DtHelpDtSetDataBaseOf(pTrans))->GetCasaDecimais(pTableName, pFieldName);
     } catch (...) {
-        return DefaultCasasDecimais();
+        return DtHelpDefaultCasasDecimais();
     }
 }
 

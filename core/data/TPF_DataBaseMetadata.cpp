@@ -1,4 +1,4 @@
-// Cached catalogue questions of TPF_DataBase.
+// MetaCached catalogue questions of TPF_DataBase.
 
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TAbsQuery.h"
@@ -15,11 +15,11 @@
 
 namespace {
 
-const QChar kMetaCR(13);
+const QChar MetaKMetaCR(13);
 
 // Catalogue answers go stale whenever a database connects, disconnects,
 // takes new connection data or is destroyed.
-void EnsureMetadataCleanupRegistered()
+void MetaEnsureMetadataCleanupRegistered()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -32,14 +32,14 @@ void EnsureMetadataCleanupRegistered()
     });
 }
 
-QString SqlLiteral(const QString &text)
+QString MetaSqlLiteral(const QString &text)
 {
     QString t = text;
     t.replace(u'\'', QStringLiteral("''"));
     return u'\'' + t + u'\'';
 }
 
-TAbsDataBase *DataBaseOf(TAbsTransaction *pTrans, TAbsDataBase *pDtBs = nullptr)
+TAbsDataBase *MetaDataBaseOf(TAbsTransaction *pTrans, TAbsDataBase *pDtBs = nullptr)
 {
     TAbsDataBase *db = pTrans ? pTrans->AbsDataBase() : nullptr;
     if (!db)
@@ -54,7 +54,7 @@ TAbsDataBase *DataBaseOf(TAbsTransaction *pTrans, TAbsDataBase *pDtBs = nullptr)
 // Runs work with a query of pTrans (or of a new read-only transaction that
 // is freed afterwards), inside a started nested transaction level.
 template <typename F>
-auto WithCatalogQuery(TAbsDataBase *db, TAbsTransaction *pTrans, F &&work) -> decltype(work(std::declval<TAbsQuery &>()))
+auto MetaWithCatalogQuery(TAbsDataBase *db, TAbsTransaction *pTrans, F &&work) -> decltype(work(std::declval<TAbsQuery &>()))
 {
     std::unique_ptr<TAbsTransaction> own;
     TAbsTransaction *t = pTrans;
@@ -79,7 +79,7 @@ auto WithCatalogQuery(TAbsDataBase *db, TAbsTransaction *pTrans, F &&work) -> de
     }
 }
 
-QStringList ReadColumn(TAbsQuery &q, const QString &column)
+QStringList MetaReadColumn(TAbsQuery &q, const QString &column)
 {
     QStringList out;
     q.Open();
@@ -91,10 +91,10 @@ QStringList ReadColumn(TAbsQuery &q, const QString &column)
     return out;
 }
 
-QVariant Cached(TAbsDataBase *db, const QString &operation, const QStringList &args,
+QVariant MetaCached(TAbsDataBase *db, const QString &operation, const QStringList &args,
                 const TPFDataBaseMetadataCache::TLoader &loader)
 {
-    EnsureMetadataCleanupRegistered();
+    MetaEnsureMetadataCleanupRegistered();
     return TPFDataBaseMetadataCache::Instance().GetOrAdd(
         TPF_DataBase::ConnectionKey(db), TPFDataBaseMetadataCache::QuestionKey(operation, args), loader);
 }
@@ -131,8 +131,8 @@ void TPF_DataBase::ClearMetadataCache(TAbsDataBase *pDataBase)
 
 bool TPF_DataBase::GetPrimaryKeyIs64(TAbsDataBase *pDtBs, const QString &pPrimaryKeyAndTableName)
 {
-    TAbsDataBase *db = DataBaseOf(nullptr, pDtBs);
-    return Cached(db, QStringLiteral("GetPrimaryKeyIs64"), {pPrimaryKeyAndTableName}, [&] {
+    TAbsDataBase *db = MetaDataBaseOf(nullptr, pDtBs);
+    return MetaCached(db, QStringLiteral("GetPrimaryKeyIs64"), {pPrimaryKeyAndTableName}, [&] {
                QStringList entries;
                db->GetFieldsDID64(entries);
                return QVariant(entries.contains(pPrimaryKeyAndTableName, Qt::CaseInsensitive));
@@ -144,21 +144,21 @@ namespace {
 
 // The key columns of a table of that database (the transaction, when given,
 // belongs to it).
-TDynamicStringArray KeysOf(TAbsDataBase *db, const QString &pTabela, TAbsTransaction *pTrans)
+TDynamicStringArray MetaKeysOf(TAbsDataBase *db, const QString &pTabela, TAbsTransaction *pTrans)
 {
-    return Cached(db, QStringLiteral("GetKeys"), {pTabela}, [&] {
+    return MetaCached(db, QStringLiteral("GetKeys"), {pTabela}, [&] {
                const QString sql =
-                   QStringLiteral("select") + kMetaCR
-                   + QStringLiteral("  Detalhe.RDB$CONSTRAINT_NAME As NomeForeignKey,") + kMetaCR
-                   + QStringLiteral("  Detalhe.RDB$RELATION_NAME as Tabela,") + kMetaCR
-                   + QStringLiteral("  idxDetalhe.RDB$FIELD_NAME As CampoDetalhe") + kMetaCR
-                   + QStringLiteral("from RDB$RELATION_CONSTRAINTS Detalhe") + kMetaCR
+                   QStringLiteral("select") + MetaKMetaCR
+                   + QStringLiteral("  Detalhe.RDB$CONSTRAINT_NAME As NomeForeignKey,") + MetaKMetaCR
+                   + QStringLiteral("  Detalhe.RDB$RELATION_NAME as Tabela,") + MetaKMetaCR
+                   + QStringLiteral("  idxDetalhe.RDB$FIELD_NAME As CampoDetalhe") + MetaKMetaCR
+                   + QStringLiteral("from RDB$RELATION_CONSTRAINTS Detalhe") + MetaKMetaCR
                    + QStringLiteral("left join RDB$INDEX_SEGMENTS idxDetalhe    On (idxDetalhe.rdb$index_name = Detalhe.rdb$index_name)")
-                   + kMetaCR + QStringLiteral("Where (Detalhe.RDB$RELATION_NAME = ") + SqlLiteral(pTabela)
+                   + MetaKMetaCR + QStringLiteral("Where (Detalhe.RDB$RELATION_NAME = ") + MetaSqlLiteral(pTabela)
                    + QStringLiteral(") and Not(idxDetalhe.RDB$FIELD_NAME is Null)");
-               return QVariant(WithCatalogQuery(db, pTrans, [&](TAbsQuery &q) {
+               return QVariant(MetaWithCatalogQuery(db, pTrans, [&](TAbsQuery &q) {
                    q.SQL().SetText(sql);
-                   return ReadColumn(q, QStringLiteral("CampoDetalhe"));
+                   return MetaReadColumn(q, QStringLiteral("CampoDetalhe"));
                }));
            })
         .toStringList();
@@ -168,15 +168,15 @@ TDynamicStringArray KeysOf(TAbsDataBase *db, const QString &pTabela, TAbsTransac
 
 TDynamicStringArray TPF_DataBase::GetKeys(const QString &pTabela, TAbsTransaction *pTrans)
 {
-    return KeysOf(DataBaseOf(pTrans), pTabela, pTrans);
+    return MetaKeysOf(MetaDataBaseOf(pTrans), pTabela, pTrans);
 }
 
 QStringList TPF_DataBase::GetKeysToTList(const QString &pTabela, TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = DataBaseOf(pTrans);
-    return Cached(db, QStringLiteral("GetKeysToTList"), {pTabela}, [&] {
+    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    return MetaCached(db, QStringLiteral("GetKeysToTList"), {pTabela}, [&] {
                QStringList out;
-               for (const QString &k : KeysOf(db, pTabela, pTrans))
+               for (const QString &k : MetaKeysOf(db, pTabela, pTrans))
                    out << k.trimmed().toUpper();
                return QVariant(out);
            })
@@ -186,13 +186,13 @@ QStringList TPF_DataBase::GetKeysToTList(const QString &pTabela, TAbsTransaction
 QStringList TPF_DataBase::GetKeysToTList(const QString &pTabela, const QStringList *pKeyNaoAdd,
                                          TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = DataBaseOf(pTrans);
+    TAbsDataBase *db = MetaDataBaseOf(pTrans);
     const QStringList except = pKeyNaoAdd ? *pKeyNaoAdd : QStringList();
-    return Cached(db, QStringLiteral("GetKeysToTListExcept"),
+    return MetaCached(db, QStringLiteral("GetKeysToTListExcept"),
                   {pTabela, TPFDataBaseMetadataCache::ListArgument(except)},
                   [&] {
                       QStringList out;
-                      for (const QString &k : KeysOf(db, pTabela, pTrans)) {
+                      for (const QString &k : MetaKeysOf(db, pTabela, pTrans)) {
                           const QString name = k.trimmed().toUpper();
                           if (!except.contains(name, Qt::CaseSensitive))
                               out << name;
@@ -204,8 +204,8 @@ QStringList TPF_DataBase::GetKeysToTList(const QString &pTabela, const QStringLi
 
 bool TPF_DataBase::TableExists(const QString &pTableName, TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = DataBaseOf(pTrans);
-    return Cached(db, QStringLiteral("TableExists"), {pTableName}, [&] {
+    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    return MetaCached(db, QStringLiteral("TableExists"), {pTableName}, [&] {
                const QVariant v = db->GetLookup(pTableName.trimmed().toUpper(),
                                                 QStringLiteral("Tabela.RDB$RELATION_NAME"),
                                                 QStringLiteral("RDB$RELATIONS Tabela"),
@@ -219,12 +219,12 @@ bool TPF_DataBase::TableExists(const QString &pTableName, TAbsTransaction *pTran
 bool TPF_DataBase::FieldExists(const QString &pTableName, const QString &pFieldName,
                                TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = DataBaseOf(pTrans);
-    return Cached(db, QStringLiteral("FieldExists"), {pTableName, pFieldName}, [&] {
+    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    return MetaCached(db, QStringLiteral("FieldExists"), {pTableName, pFieldName}, [&] {
                const QVariant v = db->GetLookup(
                    pTableName.trimmed().toUpper(), QStringLiteral("Campo.RDB$RELATION_NAME"),
                    QStringLiteral("RDB$RELATION_FIELDS Campo"), QStringLiteral("Campo.RDB$FIELD_NAME"),
-                   QStringLiteral("Campo.RDB$FIELD_NAME = ") + SqlLiteral(pFieldName.trimmed().toUpper()),
+                   QStringLiteral("Campo.RDB$FIELD_NAME = ") + MetaSqlLiteral(pFieldName.trimmed().toUpper()),
                    pTrans, false);
                return QVariant(!v.isNull());
            })
@@ -235,15 +235,15 @@ void TPF_DataBase::GetFieldsNumeric(TAbsDataBase *pDtBs, const QString &pTblName
                                     bool pSomenteNaoCalculado, bool pSomenteNaoChave,
                                     TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = DataBaseOf(pTrans, pDtBs);
+    TAbsDataBase *db = MetaDataBaseOf(pTrans, pDtBs);
     const QStringList result =
-        Cached(db, QStringLiteral("GetFieldsNumeric"),
+        MetaCached(db, QStringLiteral("GetFieldsNumeric"),
                {pTblName, TPFDataBaseMetadataCache::BoolArgument(pSomenteNaoCalculado),
                 TPFDataBaseMetadataCache::BoolArgument(pSomenteNaoChave)},
                [&] {
-                   const TDynamicStringArray keys = KeysOf(db, pTblName, pTrans);
+                   const TDynamicStringArray keys = MetaKeysOf(db, pTblName, pTrans);
                    QStringList names;
-                   WithCatalogQuery(db, pTrans, [&](TAbsQuery &q) {
+                   MetaWithCatalogQuery(db, pTrans, [&](TAbsQuery &q) {
                        q.SQL().SetText(QStringLiteral("select First 1 * from ") + pTblName);
                        q.Open();
                        for (int i = 0; i < q.FieldCount(); ++i) {
@@ -267,18 +267,18 @@ void TPF_DataBase::GetFieldsNumeric(TAbsDataBase *pDtBs, const QString &pTblName
 
 namespace {
 
-QStringList ColumnsOfDomains(TAbsDataBase *db, TAbsTransaction *pTrans, const QString &table,
+QStringList MetaColumnsOfDomains(TAbsDataBase *db, TAbsTransaction *pTrans, const QString &table,
                              const QString &domainCondition)
 {
-    const QString sql = QStringLiteral("select") + kMetaCR
-        + QStringLiteral("  (R.RDB$FIELD_NAME)Campo, (RDB$FIELD_SOURCE)Tipo") + kMetaCR
-        + QStringLiteral("from RDB$RELATION_FIELDS R, RDB$FIELDS F") + kMetaCR
-        + QStringLiteral("where R.RDB$RELATION_NAME =  ") + SqlLiteral(table) + kMetaCR
-        + QStringLiteral("and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME") + kMetaCR + domainCondition
-        + kMetaCR + QStringLiteral("order by RDB$FIELD_POSITION");
-    return WithCatalogQuery(db, pTrans, [&](TAbsQuery &q) {
+    const QString sql = QStringLiteral("select") + MetaKMetaCR
+        + QStringLiteral("  (R.RDB$FIELD_NAME)Campo, (RDB$FIELD_SOURCE)Tipo") + MetaKMetaCR
+        + QStringLiteral("from RDB$RELATION_FIELDS R, RDB$FIELDS F") + MetaKMetaCR
+        + QStringLiteral("where R.RDB$RELATION_NAME =  ") + MetaSqlLiteral(table) + MetaKMetaCR
+        + QStringLiteral("and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME") + MetaKMetaCR + domainCondition
+        + MetaKMetaCR + QStringLiteral("order by RDB$FIELD_POSITION");
+    return MetaWithCatalogQuery(db, pTrans, [&](TAbsQuery &q) {
         q.SQL().SetText(sql);
-        return ReadColumn(q, QStringLiteral("Campo"));
+        return MetaReadColumn(q, QStringLiteral("Campo"));
     });
 }
 
@@ -286,9 +286,9 @@ QStringList ColumnsOfDomains(TAbsDataBase *db, TAbsTransaction *pTrans, const QS
 
 TDynamicStringArray TPF_DataBase::GetDSimNao(const QString &pTabela, TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = DataBaseOf(pTrans);
-    return Cached(db, QStringLiteral("GetDSimNao"), {pTabela}, [&] {
-               return QVariant(ColumnsOfDomains(db, pTrans, pTabela,
+    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    return MetaCached(db, QStringLiteral("GetDSimNao"), {pTabela}, [&] {
+               return QVariant(MetaColumnsOfDomains(db, pTrans, pTabela,
                                                 QStringLiteral("and R.RDB$FIELD_SOURCE = 'D_SIM_NAO'")));
            })
         .toStringList();
@@ -296,12 +296,12 @@ TDynamicStringArray TPF_DataBase::GetDSimNao(const QString &pTabela, TAbsTransac
 
 TDynamicStringArray TPF_DataBase::GetFieldsDDecimal(const QString &pTableName, TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = DataBaseOf(pTrans);
-    return Cached(db, QStringLiteral("GetFieldsDDecimal"), {pTableName}, [&] {
+    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    return MetaCached(db, QStringLiteral("GetFieldsDDecimal"), {pTableName}, [&] {
                QStringList quoted;
                for (const QString &d : DomainsDecimal())
-                   quoted << SqlLiteral(d);
-               return QVariant(ColumnsOfDomains(
+                   quoted << MetaSqlLiteral(d);
+               return QVariant(MetaColumnsOfDomains(
                    db, pTrans, pTableName,
                    QStringLiteral("and R.RDB$FIELD_SOURCE in (") + quoted.join(u',') + u')'));
            })
@@ -311,20 +311,20 @@ TDynamicStringArray TPF_DataBase::GetFieldsDDecimal(const QString &pTableName, T
 void TPF_DataBase::GetFieldsD_SIM_NAO(TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst,
                                       bool pSomenteNaoCalculado)
 {
-    TAbsDataBase *db = DataBaseOf(nullptr, pDtBs);
-    pStrLst = Cached(db, QStringLiteral("GetFieldsD_SIM_NAO"),
+    TAbsDataBase *db = MetaDataBaseOf(nullptr, pDtBs);
+    pStrLst = MetaCached(db, QStringLiteral("GetFieldsD_SIM_NAO"),
                      {pTblName, TPFDataBaseMetadataCache::BoolArgument(pSomenteNaoCalculado)},
                      [&] {
                          const QString sql =
-                             QStringLiteral("select") + kMetaCR
-                             + QStringLiteral("  (R.RDB$FIELD_NAME)Campo, (R.RDB$FIELD_SOURCE)Tipo,") + kMetaCR
+                             QStringLiteral("select") + MetaKMetaCR
+                             + QStringLiteral("  (R.RDB$FIELD_NAME)Campo, (R.RDB$FIELD_SOURCE)Tipo,") + MetaKMetaCR
                              + QStringLiteral("  (case when F.RDB$COMPUTED_BLR is null then 'N' else 'S' end) Calculado")
-                             + kMetaCR + QStringLiteral("from RDB$RELATION_FIELDS R, RDB$FIELDS F") + kMetaCR
+                             + MetaKMetaCR + QStringLiteral("from RDB$RELATION_FIELDS R, RDB$FIELDS F") + MetaKMetaCR
                              + QStringLiteral("where R.RDB$RELATION_NAME = ")
-                             + SqlLiteral(pTblName.toUpper()) + kMetaCR
-                             + QStringLiteral("and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME") + kMetaCR
+                             + MetaSqlLiteral(pTblName.toUpper()) + MetaKMetaCR
+                             + QStringLiteral("and R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME") + MetaKMetaCR
                              + QStringLiteral("order by R.RDB$FIELD_POSITION");
-                         return QVariant(WithCatalogQuery(db, nullptr, [&](TAbsQuery &q) {
+                         return QVariant(MetaWithCatalogQuery(db, nullptr, [&](TAbsQuery &q) {
                              q.SQL().SetText(sql);
                              q.Open();
                              QStringList names;
@@ -345,18 +345,18 @@ void TPF_DataBase::GetFieldsD_SIM_NAO(TAbsDataBase *pDtBs, const QString &pTblNa
 
 void TPF_DataBase::getFieldsFk(TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst)
 {
-    TAbsDataBase *db = DataBaseOf(nullptr, pDtBs);
-    pStrLst += Cached(db, QStringLiteral("getFieldsFk"), {pTblName}, [&] {
+    TAbsDataBase *db = MetaDataBaseOf(nullptr, pDtBs);
+    pStrLst += MetaCached(db, QStringLiteral("getFieldsFk"), {pTblName}, [&] {
                    const QString sql =
-                       QStringLiteral("select (c.RDB$FIELD_NAME)ChaveOrigem from RDB$INDICES i") + kMetaCR
+                       QStringLiteral("select (c.RDB$FIELD_NAME)ChaveOrigem from RDB$INDICES i") + MetaKMetaCR
                        + QStringLiteral("inner join RDB$INDICES i2 on (i2.RDB$INDEX_NAME = i.RDB$FOREIGN_KEY)")
-                       + kMetaCR
+                       + MetaKMetaCR
                        + QStringLiteral("inner join RDB$INDEX_SEGMENTS c on (c.RDB$INDEX_NAME = i.RDB$INDEX_NAME)")
-                       + kMetaCR + QStringLiteral("where  i.RDB$RELATION_NAME = :RELATION_NAME");
-                   return QVariant(WithCatalogQuery(db, nullptr, [&](TAbsQuery &q) {
+                       + MetaKMetaCR + QStringLiteral("where  i.RDB$RELATION_NAME = :RELATION_NAME");
+                   return QVariant(MetaWithCatalogQuery(db, nullptr, [&](TAbsQuery &q) {
                        q.SQL().SetText(sql);
                        q.ParamByName(QStringLiteral("RELATION_NAME")).SetValue(pTblName);
-                       return ReadColumn(q, QStringLiteral("ChaveOrigem"));
+                       return MetaReadColumn(q, QStringLiteral("ChaveOrigem"));
                    }));
                })
                    .toStringList();
