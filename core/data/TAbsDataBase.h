@@ -74,7 +74,9 @@ public:
     void SetConexaoPadrao(const TConexao &pConexao);
     void Desconectar(bool pForcar = true);
     bool Connected() const;
-    bool TestConnected();
+    // Open and answering a ping (virtual so a connection that opens but does
+    // not answer can be shown).
+    virtual bool TestConnected();
     bool FullTestConnected();
     void AddOnConectAfter(TAfterConnect pAfterConnect);
     void AddOnConectAfterConfig(TAfterConnectConfig pAfterConnectConfig);

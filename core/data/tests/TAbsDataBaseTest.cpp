@@ -153,6 +153,27 @@ TEST_F(ConexaoBase, InstallationIdentifierIsLoadedAndRefreshedOnReconnect)
     EXPECT_THROW(TCIDados::ClienteNumero(QString()), TExceptionValidacao);
 }
 
+class SemResposta : public TAbsDataBase
+{
+public:
+    SemResposta() : TAbsDataBase(nullptr) {}
+    bool TestConnected() override { return false; }
+};
+
+TEST_F(ConexaoBase, AConnectionThatDoesNotAnswerReturnsFalseAndCallsNobody)
+{
+    BD->ExecuteSQL(nullptr, QStringLiteral("update PARAMETROS set CI = 'X'"));
+    SemResposta db;
+    int calls = 0;
+    db.AddOnConectAfter([&](TAbsDataBase *) { ++calls; });
+    db.ConnectAfter = [&](QObject *) { ++calls; };
+    db.AddOnConectAfterConfig([&](TAbsDataBase *, TSysCfg *) { ++calls; });
+    EXPECT_FALSE(db.Conectar(Conexao()));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(db.DadosCI()->GetCI(), QString());
+    EXPECT_EQ(db.DataBase(), QString());
+}
+
 class BaseCep : public TAbsDataBase
 {
 public:
