@@ -429,8 +429,13 @@ void TSysCfgLoader::AbrirSQL(TAbsSQL *pSQL)
             // Running the same text again can only fail the same way.
             if (novo == texto)
                 throw;
+            // A new text rebuilds the parameters: keep their values.
+            const QList<TFbParam> valores = pSQL->Params().Items();
             pSQL->Close();
             pSQL->SQL().SetText(novo);
+            for (const TFbParam &v : valores)
+                if (TFbParam *par = pSQL->Params().FindParam(v.Name()))
+                    *par = v;
         }
     }
 }
@@ -461,8 +466,22 @@ TAbsMemDataSet *TSysCfgLoader::ParametrosImpressoEmpresa(int pEmpresaId)
     std::unique_ptr<TAbsTransactionReadOnly> transacao(DataBase()->GetNewAbsTransactionReadOnly());
     auto *ds = new TAbsMemDataSet(this);
     try {
-        TAbsLoader::LoadToDtSet(SQLParametrosImpressoEmpresa().join(kCR), *ds, QVariantList{pEmpresaId},
-                                transacao.get());
+        // An older schema: a column the database lacks is read as NULL
+        // (its setting then takes its default), as in AbrirSQL.
+        QString texto = SQLParametrosImpressoEmpresa().join(kCR);
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                TAbsLoader::LoadToDtSet(texto, *ds, QVariantList{pEmpresaId}, transacao.get());
+                break;
+            } catch (const Exception &e) {
+                if (tentativa > 20 || !e.Message().toUpper().contains(QStringLiteral("COLUMN UNKNOWN")))
+                    throw;
+                const QString novo = SubstituirColuna(texto, ColunaDesconhecida(e.Message()));
+                if (novo == texto)
+                    throw;
+                texto = novo;
+            }
+        }
     } catch (...) {
         delete ds;
         throw;
