@@ -4,7 +4,9 @@
 #include "core/data/TAbsSQL.h"
 #include "core/data/TAbsTransaction.h"
 #include "core/shell/TCIDados.h"
+#include "core/types/ConstanteEmbutida.h"
 #include "core/types/Exceptions.h"
+#include "core/util/TPF_Criptografia.h"
 #include "platform/db/FbError.h"
 #include "platform/db/FbStatement.h"
 
@@ -16,6 +18,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -26,9 +29,10 @@ struct TAbsDataBaseHooks
     std::function<void(TAbsDataBase *)> AlertServiceReconnect;
     std::function<TSysCfg *()> SysCfg;
     QList<std::function<void(TAbsDataBase *)>> LimpezaMetadados;
-    // The built-in default password of the installation file, kept as a setting.
-    QString SenhaPadrao = QStringLiteral("masterkey");
-    QString ChaveAES256;
+    // Overrides of the installation's settings (ConstanteEmbutidaD and A) and
+    // of the cipher; unset means the settings and TPF_Criptografia.
+    std::optional<QString> SenhaPadrao;
+    std::optional<QString> ChaveAES256;
     std::function<QString(const QString &, const QString &)> DecifradorAES256;
 };
 
@@ -179,6 +183,14 @@ void TAbsDataBase::SetChaveSenhaAES256(const QString &chave)
     DbHooks().ChaveAES256 = chave;
 }
 
+void TAbsDataBase::RestaurarSegredosPadrao()
+{
+    QMutexLocker lock(&DbHooks().Mutex);
+    DbHooks().SenhaPadrao.reset();
+    DbHooks().ChaveAES256.reset();
+    DbHooks().DecifradorAES256 = nullptr;
+}
+
 void TAbsDataBase::SetDecifradorAES256(std::function<QString(const QString &, const QString &)> decifrador)
 {
     QMutexLocker lock(&DbHooks().Mutex);
@@ -221,12 +233,14 @@ QString TAbsDataBase::SenhaConexao(const QString &pSenha, const QString &pSenhaC
     std::function<QString(const QString &, const QString &)> decifrador;
     {
         QMutexLocker lock(&DbHooks().Mutex);
-        padrao = DbHooks().SenhaPadrao;
-        chave = DbHooks().ChaveAES256;
+        padrao = DbHooks().SenhaPadrao.value_or(ConstanteEmbutidaD());
+        chave = DbHooks().ChaveAES256.value_or(ConstanteEmbutidaA());
         decifrador = DbHooks().DecifradorAES256;
     }
+    if (!decifrador)
+        decifrador = [](const QString &texto, const QString &k) { return TPF_Criptografia::DescriptografarAES256(texto, k); };
     if (pSenhaCript == QLatin1String("S")) {
-        if (!decifrador || chave.isEmpty())
+        if (chave.isEmpty())
             throw TExceptionErroInterno(
                 QStringLiteral("Não foi configurada a chave que abre a senha criptografada do banco de dados!"));
         senha = decifrador(pSenha.trimmed(), chave);

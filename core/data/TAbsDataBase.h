@@ -8,10 +8,10 @@
 // counters are unguarded). A worker thread creates its own instance from a
 // copy of the main database's TConexao.
 //
-// Secrets: the built-in default database password and the key that opens
-// encrypted passwords are settings (SetSenhaPadrao/SetChaveSenhaAES256), not
-// literals in code paths; the connection parameters keep the password only
-// for the client library, and the SQL trace never writes it.
+// Secrets: the default database password and the key that opens encrypted
+// passwords come from the installation's settings (ConstanteEmbutida), not
+// literals here; the connection parameters keep the password only for the
+// client library, and the SQL trace never writes it.
 
 #include "core/data/TConexao.h"
 #include "platform/db/FbConnection.h"
@@ -161,10 +161,14 @@ public:
     // Called whenever a database's catalogue answers become stale: connect,
     // disconnect, new connection data, destruction.
     static void AddLimpezaMetadados(std::function<void(TAbsDataBase *)> limpeza);
-    // The settings behind the password rules of Conectar.
+    // The settings behind the password rules of Conectar. By default the
+    // installation's settings (ConstanteEmbutidaD: default password,
+    // ConstanteEmbutidaA: key) and TPF_Criptografia's AES-256; these override
+    // them (tests, tools) until RestaurarSegredosPadrao.
     static void SetSenhaPadrao(const QString &senha);
     static void SetChaveSenhaAES256(const QString &chave);
     static void SetDecifradorAES256(std::function<QString(const QString &texto, const QString &chave)> decifrador);
+    static void RestaurarSegredosPadrao();
     // The application is closing: transactions neither reconnect nor report.
     static void SetAplicacaoTerminando(bool terminando);
     static bool AplicacaoTerminando();

@@ -1,7 +1,9 @@
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TAbsEvent.h"
 #include "core/shell/TCIDados.h"
+#include "core/types/ConstanteEmbutida.h"
 #include "core/types/Exceptions.h"
+#include "core/util/TPF_Criptografia.h"
 #include "platform/db/FbError.h"
 #include "tests/support/DatabaseTest.h"
 
@@ -62,13 +64,18 @@ TEST(ConnectionPassword, DefaultPasswordIsLowerCasedAndEncryptedNeedsAKey)
     TAbsDataBase::SetSenhaPadrao(QStringLiteral("padrao123"));
     EXPECT_EQ(TAbsDataBase::SenhaConexao(QStringLiteral("PADRAO123"), QStringLiteral("N")), QStringLiteral("padrao123"));
     EXPECT_EQ(TAbsDataBase::SenhaConexao(QStringLiteral("Outra"), QStringLiteral("N")), QStringLiteral("Outra"));
+    TAbsDataBase::SetChaveSenhaAES256(QString());
     EXPECT_THROW(TAbsDataBase::SenhaConexao(QStringLiteral("abc"), QStringLiteral("S")), TExceptionErroInterno);
     TAbsDataBase::SetChaveSenhaAES256(QStringLiteral("k"));
     TAbsDataBase::SetDecifradorAES256([](const QString &t, const QString &k) { return t + k; });
     EXPECT_EQ(TAbsDataBase::SenhaConexao(QStringLiteral(" abc "), QStringLiteral("S")), QStringLiteral("abck"));
-    TAbsDataBase::SetDecifradorAES256(nullptr);
-    TAbsDataBase::SetChaveSenhaAES256(QString());
-    TAbsDataBase::SetSenhaPadrao(QStringLiteral("masterkey"));
+    TAbsDataBase::RestaurarSegredosPadrao();
+    // By default the installation's settings decide: the default password
+    // setting, and its key with the system's AES-256.
+    EXPECT_EQ(TAbsDataBase::SenhaConexao(ConstanteEmbutidaD().toUpper(), QStringLiteral("N")),
+              ConstanteEmbutidaD().toLower());
+    const QString cifrada = TPF_Criptografia::CriptografarAES256(QStringLiteral("SenhaDoBanco"), ConstanteEmbutidaA());
+    EXPECT_EQ(TAbsDataBase::SenhaConexao(cifrada, QStringLiteral("S")), QStringLiteral("SenhaDoBanco"));
 }
 
 class ConexaoBase : public DatabaseTest
