@@ -392,6 +392,37 @@ void TBaseSistema::LimpaCopia()
 void TBaseSistema::SendToDB()
 {
     const bool raiz = IsRoot();
+    // New keys come from the database's own transaction (generators do not
+    // roll back anyway); keeping it open for the whole save spares a server
+    // commit for every new row of the tree.
+    TAbsTransaction *geradores = raiz && DataBase() ? DataBase()->Transaction() : nullptr;
+    if (geradores == Transaction())
+        geradores = nullptr;
+    if (geradores)
+        geradores->StartTransaction();
+    // Only generator calls ran in it, so it is committed even when the save
+    // failed: a rollback level would mark work of whoever else uses it.
+    auto fechaGeradores = [geradores](bool ok) {
+        if (!geradores)
+            return;
+        try {
+            geradores->Commit();
+        } catch (...) {
+            if (ok)
+                throw;
+        }
+    };
+    try {
+        SendToDBArvore(raiz);
+    } catch (...) {
+        fechaGeradores(false);
+        throw;
+    }
+    fechaGeradores(true);
+}
+
+void TBaseSistema::SendToDBArvore(bool raiz)
+{
     Transaction()->StartTransaction();
     try {
         if (raiz)

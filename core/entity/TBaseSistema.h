@@ -111,6 +111,7 @@ private:
     void RestauraCopia();
     void LimpaCopia();
     void LiberaTrava(const QVariant &pValor);
+    void SendToDBArvore(bool raiz);
 
     TAbsDefTabela FDefTabela;
     TAbsDtSet *FDtSet = nullptr;

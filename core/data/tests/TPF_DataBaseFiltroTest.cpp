@@ -220,13 +220,13 @@ protected:
     {
         DatabaseTest::SetUp();
         BD->Connection().ExecuteImmediate(QStringLiteral(
-            "create table PRODUTO (ID integer not null primary key, DESCRICAO varchar(60), DATA date, "
+            "create table TST_FILTRO (ID integer not null primary key, DESCRICAO varchar(60), DATA date, "
             "HORA timestamp, VALOR numeric(15,2))"));
         BD->Transaction()->StartTransaction();
         const char *nomes[] = {"PÃO FRANCÊS", "Pão de queijo", "O'BRIEN", "Leite"};
         for (int i = 1; i <= 4; ++i)
             BD->ExecuteSQL(BD->Transaction(),
-                           QStringLiteral("insert into PRODUTO values (:ID, :D, :DT, :H, :V)"),
+                           QStringLiteral("insert into TST_FILTRO values (:ID, :D, :DT, :H, :V)"),
                            {i, QString::fromUtf8(nomes[i - 1]), QDate(2024, 5, 15 + i),
                             QDateTime(QDate(2024, 5, 15 + i), QTime(10, 0)), 1000.25 * i});
         BD->Transaction()->Commit();
@@ -234,7 +234,7 @@ protected:
 
     int Conta(const QString &filtro)
     {
-        return BD->GetLookup(1, QStringLiteral("1"), QStringLiteral("PRODUTO"), QStringLiteral("count(*)"), filtro,
+        return BD->GetLookup(1, QStringLiteral("1"), QStringLiteral("TST_FILTRO"), QStringLiteral("count(*)"), filtro,
                              nullptr, false)
             .toInt();
     }
@@ -274,13 +274,13 @@ TEST_F(FiltroBanco, BuiltConditionsRunOnFirebird)
 TEST_F(FiltroBanco, SequenceFromStatementUsesTheThreadsDefaultDatabase)
 {
     ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
-    EXPECT_EQ(F::RetornaSeqNumero(QStringLiteral("select ID from PRODUTO where ID > 1 order by ID"), QStringLiteral("ID")),
+    EXPECT_EQ(F::RetornaSeqNumero(QStringLiteral("select ID from TST_FILTRO where ID > 1 order by ID"), QStringLiteral("ID")),
               QStringLiteral("(2, 3, 4)"));
-    EXPECT_EQ(F::RetornaSeqNumero(QStringLiteral("select ID from PRODUTO where ID > 9"), QStringLiteral("ID")),
+    EXPECT_EQ(F::RetornaSeqNumero(QStringLiteral("select ID from TST_FILTRO where ID > 9"), QStringLiteral("ID")),
               QString());
-    EXPECT_ANY_THROW(F::RetornaSeqNumero(QStringLiteral("select NADA from PRODUTO"), QStringLiteral("ID")));
+    EXPECT_ANY_THROW(F::RetornaSeqNumero(QStringLiteral("select NADA from TST_FILTRO"), QStringLiteral("ID")));
     // the failed statement left no transaction open behind it
-    EXPECT_EQ(F::RetornaSeqNumero(QStringLiteral("select ID from PRODUTO where ID = 1"), QStringLiteral("ID")),
+    EXPECT_EQ(F::RetornaSeqNumero(QStringLiteral("select ID from TST_FILTRO where ID = 1"), QStringLiteral("ID")),
               QStringLiteral("(1)"));
     TBaseDadosPadrao::BD()->Desconectar();
 }
