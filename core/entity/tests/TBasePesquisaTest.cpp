@@ -314,4 +314,29 @@ TEST_F(Pesquisa, ChildSearchSharesItsOwnersTransaction)
     dono.reset(); // the child commits its level on the way out, before the transaction goes
 }
 
+class TConsultaTeste : public TBaseConsulta
+{
+public:
+    using TBaseConsulta::TBaseConsulta;
+    int Limpezas = 0;
+    void LimpaFiltro() override { ++Limpezas; }
+};
+
+TEST_F(Pesquisa, ReducedQueryLeavesTheStatementToItsSubclass)
+{
+    CriaProdutos(3);
+    std::unique_ptr<TConsultaTeste> c(TBase::Criar<TConsultaTeste>(nullptr, BD));
+    EXPECT_EQ(c->Limpezas, 1);
+    c->Abrir();
+    EXPECT_EQ(c->Transaction()->NroTransactionAberta(), 1);
+    c->DtSet()->SQL().SetText(QStringLiteral("select ID from TST_PRODUTO"));
+    c->DtSet()->Open();
+    EXPECT_EQ(c->DtSet()->RecordCount(), 3);
+    EXPECT_EQ(c->Campo(QStringLiteral("ID"))->AsInteger(), 1);
+    c->Fechar();
+    EXPECT_FALSE(c->Transaction()->InTransaction());
+    EXPECT_TRUE(c->DtSet()->SQL().Text().isEmpty());
+    EXPECT_EQ(c->Limpezas, 3);
+}
+
 } // namespace

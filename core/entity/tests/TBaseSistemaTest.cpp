@@ -329,6 +329,47 @@ TEST_F(ControladorRegistro, ThirdLevelFollowsItsMasterRowAndGivesItAKeyFirst)
     EXPECT_EQ(visiveis(), (QStringList{"B"})) << "still filtered on the current item after the save";
 }
 
+class TTstItemLookup : public TTstItem
+{
+public:
+    using TTstItem::TTstItem;
+
+protected:
+    void CreateBefore() override
+    {
+        TTstItem::CreateBefore();
+        const QString t = QStringLiteral("TST_PEDIDO"), id = QStringLiteral("ID"), fk = QStringLiteral("FK_PEDIDO");
+        AddCampoLookup(t, id, QStringLiteral("DESCRICAO"), fk, QStringLiteral("LKP_DESCRICAO"), TFieldType::ftString, 60,
+                       {}, true);
+        // same table, key and condition (any case): joins the entry above
+        AddCampoLookup(QStringLiteral(" tst_pedido "), id, QStringLiteral("TOTAL"), QStringLiteral("fk_pedido"),
+                       QStringLiteral("LKP_TOTAL"), TFieldType::ftFloat, 0);
+        AddCampoLookup(t, id, QStringLiteral("ATIVO"), fk, QStringLiteral("LKP_ATIVO"), TFieldType::ftString, 1,
+                       QStringLiteral("ATIVO = 'S'"));
+        RemoveCampoLookup(t, id, QStringLiteral("ATIVO"), fk, QStringLiteral("LKP_ATIVO"));
+    }
+};
+
+TEST_F(ControladorRegistro, LookupColumnsAreGroupedByTableKeyAndConditionAndFollowTheirKey)
+{
+    MontaPedido();
+    Pedido->SendToDB();
+    const int id = Pedido->Campo(QStringLiteral("ID"))->AsInteger();
+    std::unique_ptr<TTstPedido> raiz(TBase::Criar<TTstPedido>(nullptr, BD));
+    auto *itens = TBase::Criar<TTstItemLookup>(raiz.get());
+    ASSERT_EQ(itens->DefTabela().FieldLookups.size(), 1);
+    EXPECT_EQ(itens->DefTabela().FieldLookups.first().LookupsResult.size(), 2);
+    EXPECT_EQ(itens->CamposLoockups(QStringLiteral(" fk_pedido ")), (TArrayOfString{"LKP_DESCRICAO", "LKP_TOTAL"}));
+    EXPECT_EQ(itens->DtSet()->FindField(QStringLiteral("LKP_ATIVO")), nullptr);
+    itens->Incluir();
+    itens->Campo(QStringLiteral("FK_PEDIDO"))->SetAsInteger(id);
+    EXPECT_EQ(itens->Campo(QStringLiteral("LKP_DESCRICAO"))->AsString(), QStringLiteral("Pedido"));
+    // a required lookup that finds nothing clears its key
+    itens->Campo(QStringLiteral("FK_PEDIDO"))->SetAsInteger(id + 1000);
+    EXPECT_TRUE(itens->Campo(QStringLiteral("FK_PEDIDO"))->IsNull());
+    EXPECT_TRUE(itens->Campo(QStringLiteral("LKP_DESCRICAO"))->IsNull());
+}
+
 // ---- edit locks
 
 class TravaEdicao : public ControladorRegistro
