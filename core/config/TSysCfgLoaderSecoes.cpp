@@ -18,12 +18,12 @@ namespace {
 using THandlerGeral = void (*)(TSysCfgLoader *, TSysCfgAncestral *);
 using THandlerEmpresa = void (*)(TSysCfgLoader *, TSysCfgAncestralLista *, int);
 
-void ligarGeral(TSysCfgAncestral *pSecao, TSysCfgLoader *pLoader, THandlerGeral pHandler)
+void ligarSecaoGeralCfg(TSysCfgAncestral *pSecao, TSysCfgLoader *pLoader, THandlerGeral pHandler)
 {
     pSecao->onLoad = [pLoader, pHandler](TSysCfgAncestral *pClass) { pHandler(pLoader, pClass); };
 }
 
-void ligarEmpresa(TSysCfgAncestralLista *pSecao, TSysCfgLoader *pLoader, THandlerEmpresa pHandler)
+void ligarSecaoEmpresaCfg(TSysCfgAncestralLista *pSecao, TSysCfgLoader *pLoader, THandlerEmpresa pHandler)
 {
     pSecao->onLoad = [pLoader, pHandler](TSysCfgAncestralLista *pClass, int pEmpresaId) {
         pHandler(pLoader, pClass, pEmpresaId);
@@ -35,9 +35,9 @@ void ligarEmpresa(TSysCfgAncestralLista *pSecao, TSysCfgLoader *pLoader, THandle
 void TSysCfgLoaderSecoes::LigarSecoesGeraisIniciais(TSysCfgLoader *pLoader, TSysCfg *pSysCfg)
 {
     TSysCfgGeral *g = pSysCfg->Geral();
-    ligarGeral(g->Modulos(), pLoader, &TSysCfgLoaderAreas::LoadModulos);
-    ligarGeral(g->OrdemProducao(), pLoader, &TSysCfgLoaderAreas::LoadOrdemProducao);
-    ligarGeral(g->SistemaFlex(), pLoader, &TSysCfgLoaderAreas::LoadSistemaFlex);
+    ligarSecaoGeralCfg(g->Modulos(), pLoader, &TSysCfgLoaderAreas::LoadModulos);
+    ligarSecaoGeralCfg(g->OrdemProducao(), pLoader, &TSysCfgLoaderAreas::LoadOrdemProducao);
+    ligarSecaoGeralCfg(g->SistemaFlex(), pLoader, &TSysCfgLoaderAreas::LoadSistemaFlex);
 }
 
 void TSysCfgLoaderSecoes::LigarSecoesGerais(TSysCfgLoader *pLoader, TSysCfg *pSysCfg)
@@ -48,22 +48,22 @@ void TSysCfgLoaderSecoes::LigarSecoesGerais(TSysCfgLoader *pLoader, TSysCfg *pSy
     TSysCfgGeral *g = pSysCfg->Geral();
 
     TSysCfgGeralFiscal *fiscal = g->Fiscal();
-    ligarGeral(fiscal->NFE(), pLoader, &F::LoadNfe);
-    ligarGeral(fiscal, pLoader, &F::LoadFiscal);
-    ligarGeral(g->Mobile(), pLoader, &A::LoadMobile);
-    ligarGeral(g->OS(), pLoader, &A::LoadOS);
+    ligarSecaoGeralCfg(fiscal->NFE(), pLoader, &F::LoadNfe);
+    ligarSecaoGeralCfg(fiscal, pLoader, &F::LoadFiscal);
+    ligarSecaoGeralCfg(g->Mobile(), pLoader, &A::LoadMobile);
+    ligarSecaoGeralCfg(g->OS(), pLoader, &A::LoadOS);
     TSysCfgGeralVenda *venda = g->Venda();
-    ligarGeral(venda->PDV(), pLoader, &V::LoadVendaPDV);
-    ligarGeral(venda, pLoader, &V::LoadVenda);
-    ligarGeral(g->AutoAtendimento(), pLoader, &V::LoadAutoAtendimento);
-    ligarGeral(g->Consignacao(), pLoader, &A::LoadConsignacao);
-    ligarGeral(g->Encomenda(), pLoader, &A::LoadEncomenda);
-    ligarGeral(g->Compra(), pLoader, &A::LoadCompra);
-    ligarGeral(g->Financeiro()->CtaReceber(), pLoader, &A::LoadCtaReceber);
-    ligarGeral(g->Financeiro()->CtaPagar(), pLoader, &A::LoadCtaPagar);
-    ligarGeral(g->ModeloCB(), pLoader, &A::LoadModeloCB);
-    ligarGeral(g->EKelvor(), pLoader, &A::LoadEKelvor);
-    ligarGeral(g->Ponto(), pLoader, &A::LoadPonto);
+    ligarSecaoGeralCfg(venda->PDV(), pLoader, &V::LoadVendaPDV);
+    ligarSecaoGeralCfg(venda, pLoader, &V::LoadVenda);
+    ligarSecaoGeralCfg(g->AutoAtendimento(), pLoader, &V::LoadAutoAtendimento);
+    ligarSecaoGeralCfg(g->Consignacao(), pLoader, &A::LoadConsignacao);
+    ligarSecaoGeralCfg(g->Encomenda(), pLoader, &A::LoadEncomenda);
+    ligarSecaoGeralCfg(g->Compra(), pLoader, &A::LoadCompra);
+    ligarSecaoGeralCfg(g->Financeiro()->CtaReceber(), pLoader, &A::LoadCtaReceber);
+    ligarSecaoGeralCfg(g->Financeiro()->CtaPagar(), pLoader, &A::LoadCtaPagar);
+    ligarSecaoGeralCfg(g->ModeloCB(), pLoader, &A::LoadModeloCB);
+    ligarSecaoGeralCfg(g->EKelvor(), pLoader, &A::LoadEKelvor);
+    ligarSecaoGeralCfg(g->Ponto(), pLoader, &A::LoadPonto);
 }
 
 void TSysCfgLoaderSecoes::LigarSecoesEmpresa(TSysCfgLoader *pLoader, TSysCfgEmpresa *pEmpresa)
@@ -74,27 +74,27 @@ void TSysCfgLoaderSecoes::LigarSecoesEmpresa(TSysCfgLoader *pLoader, TSysCfgEmpr
     using V = TSysCfgLoaderVenda;
     TSysCfgEmpresa *e = pEmpresa;
 
-    ligarEmpresa(e->Frete(), pLoader, &I::LoadFrete);
-    ligarEmpresa(e->FreteSigep(), pLoader, &I::LoadFreteSigep);
-    ligarEmpresa(e->FreteIntelipost(), pLoader, &I::LoadFreteIntelipost);
-    ligarEmpresa(e->FreteDLog(), pLoader, &I::LoadFreteDLog);
-    ligarEmpresa(e->Venda(), pLoader, &V::LoadVendaEmpresa);
-    ligarEmpresa(e->Mensalidade(), pLoader, &I::LoadMensalidadeEmpresa);
-    ligarEmpresa(e->AutXML(), pLoader, &F::LoadAutXMLEmpresa);
+    ligarSecaoEmpresaCfg(e->Frete(), pLoader, &I::LoadFrete);
+    ligarSecaoEmpresaCfg(e->FreteSigep(), pLoader, &I::LoadFreteSigep);
+    ligarSecaoEmpresaCfg(e->FreteIntelipost(), pLoader, &I::LoadFreteIntelipost);
+    ligarSecaoEmpresaCfg(e->FreteDLog(), pLoader, &I::LoadFreteDLog);
+    ligarSecaoEmpresaCfg(e->Venda(), pLoader, &V::LoadVendaEmpresa);
+    ligarSecaoEmpresaCfg(e->Mensalidade(), pLoader, &I::LoadMensalidadeEmpresa);
+    ligarSecaoEmpresaCfg(e->AutXML(), pLoader, &F::LoadAutXMLEmpresa);
     TSysCfgEmpresaFiscal *fiscal = e->Fiscal();
-    ligarEmpresa(fiscal->NotaFiscal(), pLoader, &F::LoadNotaFiscalEmpresa);
-    ligarEmpresa(fiscal->NFSE(), pLoader, &F::LoadNFSEEmpresa);
-    ligarEmpresa(fiscal->NFe(), pLoader, &F::LoadNFeEmpresa);
-    ligarEmpresa(fiscal->MDFe(), pLoader, &F::LoadMDFeEmpresa);
-    ligarEmpresa(fiscal->NFCe(), pLoader, &F::LoadNFCeEmpresa);
-    ligarEmpresa(fiscal->SPED(), pLoader, &F::LoadSPEDEmpresa);
-    ligarEmpresa(fiscal->SAT(), pLoader, &F::LoadSATEmpresa);
-    ligarEmpresa(fiscal->SPEDPC(), pLoader, &F::LoadSPEDPCEmpresa);
-    ligarEmpresa(fiscal, pLoader, &F::LoadFiscalEmpresa);
-    ligarEmpresa(e->Impressao(), pLoader, &TSysCfgLoaderImpressao::LoadImpressaoEmpresa);
-    ligarEmpresa(e->Estoque(), pLoader, &A::LoadEstoqueEmpresa);
-    ligarEmpresa(e->IFood(), pLoader, &I::LoadIfoodEmpresa);
-    ligarEmpresa(e->SiteMercado(), pLoader, &I::LoadSiteMercadoEmpresa);
-    ligarEmpresa(e->WhatsApp(), pLoader, &I::LoadWhatsAppEmpresa);
-    ligarEmpresa(e->ProcessoVenda(), pLoader, &V::LoadProcessoVendaEmpresa);
+    ligarSecaoEmpresaCfg(fiscal->NotaFiscal(), pLoader, &F::LoadNotaFiscalEmpresa);
+    ligarSecaoEmpresaCfg(fiscal->NFSE(), pLoader, &F::LoadNFSEEmpresa);
+    ligarSecaoEmpresaCfg(fiscal->NFe(), pLoader, &F::LoadNFeEmpresa);
+    ligarSecaoEmpresaCfg(fiscal->MDFe(), pLoader, &F::LoadMDFeEmpresa);
+    ligarSecaoEmpresaCfg(fiscal->NFCe(), pLoader, &F::LoadNFCeEmpresa);
+    ligarSecaoEmpresaCfg(fiscal->SPED(), pLoader, &F::LoadSPEDEmpresa);
+    ligarSecaoEmpresaCfg(fiscal->SAT(), pLoader, &F::LoadSATEmpresa);
+    ligarSecaoEmpresaCfg(fiscal->SPEDPC(), pLoader, &F::LoadSPEDPCEmpresa);
+    ligarSecaoEmpresaCfg(fiscal, pLoader, &F::LoadFiscalEmpresa);
+    ligarSecaoEmpresaCfg(e->Impressao(), pLoader, &TSysCfgLoaderImpressao::LoadImpressaoEmpresa);
+    ligarSecaoEmpresaCfg(e->Estoque(), pLoader, &A::LoadEstoqueEmpresa);
+    ligarSecaoEmpresaCfg(e->IFood(), pLoader, &I::LoadIfoodEmpresa);
+    ligarSecaoEmpresaCfg(e->SiteMercado(), pLoader, &I::LoadSiteMercadoEmpresa);
+    ligarSecaoEmpresaCfg(e->WhatsApp(), pLoader, &I::LoadWhatsAppEmpresa);
+    ligarSecaoEmpresaCfg(e->ProcessoVenda(), pLoader, &V::LoadProcessoVendaEmpresa);
 }

@@ -93,12 +93,11 @@ QString TSysCfgLoaderVenda::SQLAutoAtendimento()
 
 QString TSysCfgLoaderVenda::SQLDescontoMultiProduto()
 {
-    // The extra-gift and extra-discount kinds come first.
-    const QStringList tipos = {
-        numeroVenda(TPedidoDesconto::TPdDs_MultiProduto_LeveXPagueY),
-        numeroVenda(13), numeroVenda(14), numeroVenda(15), numeroVenda(16), numeroVenda(17),
-        numeroVenda(18),
-    };
+    // The seven multi-product kinds, 12 to 18; the extra-gift and
+    // extra-discount kinds (14 and 15) come first.
+    QStringList tipos;
+    for (int tipo = int(TPedidoDesconto::TPdDs_MultiProduto_LeveXPagueY); tipo <= 18; ++tipo)
+        tipos << numeroVenda(tipo);
     return L::Juntar({
         QStringLiteral("select "),
         QStringLiteral("  (CASE WHEN PD.TIPO in ( ") + numeroVenda(14) + QStringLiteral(",") + numeroVenda(15)
