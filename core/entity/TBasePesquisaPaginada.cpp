@@ -75,10 +75,23 @@ void TBasePesquisaPaginada::CriaDtSetPaginado()
     FDtSrc->SetDataSet(FDtSetPaginado);
 }
 
+void TBasePesquisaPaginada::MapeiaCampos()
+{
+    // The memory table's columns are the query's, by name and type: matched
+    // once per page instead of once per row.
+    FMapaCampos.clear();
+    for (int i = 0; i < FQuery->FieldCount(); ++i) {
+        TField *origem = FQuery->Fields(i);
+        if (TField *destino = FDtSetPaginado->FindField(origem->FieldName()))
+            FMapaCampos.append(qMakePair(origem, destino));
+    }
+}
+
 void TBasePesquisaPaginada::CopiaLinha()
 {
     FDtSetPaginado->Append();
-    TPF_DataBase::SendDtSetToDtSet(*FQuery, *FDtSetPaginado);
+    for (const auto &[origem, destino] : FMapaCampos)
+        destino->SetValue(origem->Value());
     FDtSetPaginado->Post();
 }
 
@@ -91,6 +104,7 @@ int TBasePesquisaPaginada::CarregaPagina()
     if (!FDtSetPaginado->Active())
         CriaDtSetPaginado();
     int lidas = 0;
+    MapeiaCampos();
     FDtSetPaginado->BeginLoading();
     FDtSetPaginado->DisableControls();
     try {
@@ -168,6 +182,7 @@ void TBasePesquisaPaginada::CarregaTodos()
         FQuery->SQL().SetText(FSQLPaginacaoBase);
         FQuery->Open();
         CriaDtSetPaginado();
+        MapeiaCampos();
         int lidas = 0;
         FDtSetPaginado->BeginLoading();
         FDtSetPaginado->DisableControls();

@@ -13,6 +13,9 @@
 
 #include "core/entity/TBasePesquisaCursor.h"
 
+#include <QList>
+#include <QPair>
+
 #include <functional>
 
 class TAbsDataSetPaginado;
@@ -72,6 +75,7 @@ private:
     void AbreCom(const QString &pSQL);
     // Appends one page; returns the number of rows fetched.
     int CarregaPagina();
+    void MapeiaCampos();
     void CopiaLinha();
 
     TAbsDataSetPaginado *FDtSetPaginado = nullptr;
@@ -83,4 +87,5 @@ private:
     bool FPaginacaoAtiva = false;
     QString FSQLPaginacaoBase;
     int FRecontagem = 0;
+    QList<QPair<TField *, TField *>> FMapaCampos;
 };
