@@ -19,6 +19,12 @@ bool Editando(const TDataSet *ds)
     return ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
 }
 
+bool ChaveVazia(const QVariant &v)
+{
+    const QString t = v.toString().trimmed();
+    return v.isNull() || t.isEmpty() || t == u"0";
+}
+
 bool Igual(const QString &a, const QString &b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -270,7 +276,10 @@ void TBaseSistema::Incluir()
 
 void TBaseSistema::Editar()
 {
-    const bool raiz = IsRoot();
+    // A record not saved yet (key null or 0) is nobody else's: locking it
+    // would make two screens with new records refuse each other.
+    const QVariant chave = ValorChaveEdicao();
+    const bool raiz = IsRoot() && !ChaveVazia(chave);
     if (raiz && !FDtSet->IsEmpty() && !Editando(FDtSet)) {
         if (GControleTBaseRegistro && GControleTBaseRegistro->RegistroTBaseLocalizado(ChaveEdicao(), ValorChaveEdicao()))
             throw TExceptionErroInterno(QStringLiteral("Registro em edição em outra tela"));

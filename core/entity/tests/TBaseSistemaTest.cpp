@@ -437,6 +437,17 @@ TEST_F(TravaEdicao, FailedSaveKeepsTheLockAndEmptyOrDetailControllersTakeNone)
     Pedido->Cancelar();
     EXPECT_FALSE(Travado());
 
+    // two screens with new, unsaved orders do not refuse each other
+    std::unique_ptr<TTstPedido> novo1(TBase::Criar<TTstPedido>(nullptr, BD));
+    std::unique_ptr<TTstPedido> novo2(TBase::Criar<TTstPedido>(nullptr, BD));
+    for (TTstPedido *p : {novo1.get(), novo2.get()}) {
+        p->Incluir();
+        p->Gravar();
+        EXPECT_NO_THROW(p->Editar());
+        p->Cancelar();
+    }
+    EXPECT_EQ(GControleTBaseRegistro->Count(), 0);
+
     Item->Editar(); // a detail never locks
     EXPECT_EQ(GControleTBaseRegistro->Count(), 0);
     Item->Cancelar();
