@@ -5,7 +5,8 @@
 // "Kelvor.ini" beside the executable on first run; --automacao lets a test
 // drive the session through standard input and output.
 
-#include "core/types/Exceptions.h" // before the data layer headers, which use it
+#include "core/util/FusoHorarioProcesso.h"
+#include "core/types/Exceptions.h"
 
 #include "app/Automacao.h"
 #include "app/BaseDemonstracao.h"
@@ -98,6 +99,7 @@ void ligarServicos()
 
 int main(int argc, char **argv)
 {
+    FixarFusoHorarioProcesso();
     TAplicacao app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
 

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+class Exception;
+
 using TGetEspecificoID = std::function<QString()>;
 
 class TBaseDadosPadrao : public TAbsDataBase

@@ -1,3 +1,5 @@
+#include "core/util/FusoHorarioProcesso.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -6,6 +8,7 @@
 // Google Benchmark's usual main.
 int main(int argc, char **argv)
 {
+    FixarFusoHorarioProcesso();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
