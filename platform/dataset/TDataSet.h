@@ -64,6 +64,9 @@ struct TDataSetSnapshot
     TBookmark Current = 0;
     bool Valid = false;
 };
+// A row is an id and an implicitly shared list: moving it in memory is a plain
+// byte copy, which keeps growing a large row list cheap.
+Q_DECLARE_TYPEINFO(TDataSetSnapshot::Row, Q_RELOCATABLE_TYPE);
 
 class TDataSet : public QObject
 {
