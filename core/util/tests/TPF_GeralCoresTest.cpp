@@ -14,6 +14,12 @@ struct CasoSombra
     TColorRGB esperado;
 };
 
+// Readable case names in the test list.
+void PrintTo(const CasoSombra &c, std::ostream *os)
+{
+    *os << std::hex << c.base << std::dec << (c.escurecer ? " -" : " +") << c.percentual << '%';
+}
+
 class TPF_GeralCoresSombra : public ::testing::TestWithParam<CasoSombra> {};
 
 TEST_P(TPF_GeralCoresSombra, ShadesEachChannel)

@@ -19,6 +19,12 @@ struct AlignCase
     const char *expected;
 };
 
+// Readable case names in the test list.
+void PrintTo(const AlignCase &c, std::ostream *os)
+{
+    *os << c.tam << '/' << static_cast<int>(c.align) << " -> \"" << c.expected << '"';
+}
+
 class AlinharTest : public ::testing::TestWithParam<AlignCase>
 {
 };

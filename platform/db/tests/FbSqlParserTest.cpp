@@ -12,6 +12,12 @@ struct ParseCase
     QStringList names;
 };
 
+// Readable case names in the test list.
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << '"' << c.sql << '"';
+}
+
 class SqlParserCases : public ::testing::TestWithParam<ParseCase>
 {
 };
