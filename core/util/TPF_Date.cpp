@@ -1,5 +1,9 @@
 #include "core/util/TPF_Date.h"
 
+#include "core/config/GSysCfg.h"
+#include "core/config/TSysCfg.h"
+#include "core/config/TSysCfgGeral.h"
+#include "core/config/TSysCfgGeralSecoes.h"
 #include "core/types/ConfiguracaoTipos.h"
 #include "core/types/TipoComum.h"
 
@@ -134,6 +138,11 @@ QDateTime TPF_Date::BigIntToDateTime(qint64 pValor)
 qint64 TPF_Date::DateTimeToBigInt(const QDateTime &pDateTime)
 {
     return std::llabs(dateMsDesdeBase(pDateTime));
+}
+
+void TPF_Date::GetPeriodoPesquisaPadrao(const QDate &pHoje, QDate &pDataInicial, QDate &pDataFinal)
+{
+    GetPeriodoPadrao(GSysCfg()->Geral()->CfgDefault()->PesquisaDataPadrao, pHoje, pDataInicial, pDataFinal);
 }
 
 void TPF_Date::GetPeriodoPadrao(TDataPadrao pPadrao, const QDate &pHoje, QDate &pDataInicial, QDate &pDataFinal)

@@ -42,6 +42,9 @@ public:
     // The default search period of the search screens for a setting value:
     // both dates null for TEmBranco.
     static void GetPeriodoPadrao(TDataPadrao pPadrao, const QDate &pHoje, QDate &pDataInicial, QDate &pDataFinal);
+    // The same for the setting of the calling thread's configuration (the
+    // general defaults' default search date).
+    static void GetPeriodoPesquisaPadrao(const QDate &pHoje, QDate &pDataInicial, QDate &pDataFinal);
     // The tag that marks a date edit as a default-period field.
     static constexpr int TagPesquisaPadrao = -998;
 

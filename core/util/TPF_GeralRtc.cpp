@@ -1,5 +1,13 @@
 #include "core/util/TPF_GeralRtc.h"
 
+#include "core/config/GSysCfg.h"
+#include "core/config/TSysCfg.h"
+#include "core/config/TSysCfgEmpresa.h"
+#include "core/config/TSysCfgEmpresaSecoes.h"
+#include "core/config/TSysCfgGeral.h"
+#include "core/config/TSysCfgGeralSecoes.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,6 +17,9 @@ bool rtcTeste(bool nfce, bool nfe, const QDateTime &agora)
 {
     return nfce && nfe && agora >= TPF_GeralRtc::InicioHomologacao();
 }
+
+// The environment ordinal of the tax authority's test environment.
+constexpr int AmbienteHomologacao = 1;
 
 } // namespace
 
@@ -29,6 +40,45 @@ bool TPF_GeralRtc::isEnabledRtcNfe(bool pHomologacaoNFCe, bool pHomologacaoNFe, 
         return true;
     return !pPastaPrograma.isEmpty() && QFileInfo::exists(QDir(pPastaPrograma).filePath(QStringLiteral("testeRTC.txt")));
 }
+
+void TPF_GeralRtc::AmbientesHomologacaoEmpresaPadrao(bool &pHomologacaoNFCe, bool &pHomologacaoNFe)
+{
+    pHomologacaoNFCe = false;
+    pHomologacaoNFe = false;
+    TSysCfg *cfg = GSysCfg();
+    const int empresaId = cfg->Geral()->CfgDefault()->EmpresaId;
+    // Without a default company there is nothing to ask; asking would create
+    // and load an empty company 0 in the configuration.
+    if (empresaId <= 0)
+        return;
+    TSysCfgEmpresaFiscal *fiscal = cfg->Empresa(empresaId)->Fiscal();
+    pHomologacaoNFCe = fiscal->NFCe()->Ambiente == AmbienteHomologacao;
+    pHomologacaoNFe = fiscal->NFe()->Ambiente == AmbienteHomologacao;
+}
+
+bool TPF_GeralRtc::isEnabledRtc(const QDateTime &pAgora)
+{
+    // Past the general start the settings need not be read at all.
+    if (pAgora >= InicioRtc())
+        return true;
+    bool nfce = false;
+    bool nfe = false;
+    AmbientesHomologacaoEmpresaPadrao(nfce, nfe);
+    return isEnabledRtc(nfce, nfe, pAgora);
+}
+
+bool TPF_GeralRtc::isEnabledRtcNfe(const QDateTime &pAgora)
+{
+    if (pAgora >= InicioRtcNfe())
+        return true;
+    bool nfce = false;
+    bool nfe = false;
+    AmbientesHomologacaoEmpresaPadrao(nfce, nfe);
+    return isEnabledRtcNfe(nfce, nfe, pAgora, QCoreApplication::applicationDirPath());
+}
+
+bool TPF_GeralRtc::isEnabledRtc() { return isEnabledRtc(QDateTime::currentDateTime()); }
+bool TPF_GeralRtc::isEnabledRtcNfe() { return isEnabledRtcNfe(QDateTime::currentDateTime()); }
 
 bool TPF_GeralRtc::isEnabledRtc_fase2027(const QDateTime &pAgora)
 {

@@ -17,6 +17,17 @@ public:
     // Also true when "testeRTC.txt" exists in pPastaPrograma (a test switch).
     static bool isEnabledRtcNfe(bool pHomologacaoNFCe, bool pHomologacaoNFe, const QDateTime &pAgora,
                                 const QString &pPastaPrograma);
+    // The same for the configured default company (its NFC-e and NF-e
+    // environments in the calling thread's configuration), now or at pAgora;
+    // the NF-e gate looks for the test switch in the program's own folder.
+    static bool isEnabledRtc();
+    static bool isEnabledRtcNfe();
+    static bool isEnabledRtc(const QDateTime &pAgora);
+    static bool isEnabledRtcNfe(const QDateTime &pAgora);
+    // Whether the default company's NFC-e and NF-e work in the test
+    // environment; both false when no default company is configured.
+    static void AmbientesHomologacaoEmpresaPadrao(bool &pHomologacaoNFCe, bool &pHomologacaoNFe);
+
     static bool isEnabledRtc_fase2027(const QDateTime &pAgora = QDateTime::currentDateTime());
 
     static QDateTime InicioHomologacao();  // 01/07/2025 00:00

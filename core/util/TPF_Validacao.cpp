@@ -1,5 +1,9 @@
 #include "core/util/TPF_Validacao.h"
 
+#include "core/config/GSysCfg.h"
+#include "core/config/TSysCfg.h"
+#include "core/config/TSysCfgGeral.h"
+#include "core/config/TSysCfgGeralSecoes.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
 #include "core/util/TPF_String.h"
@@ -489,4 +493,10 @@ QString TPF_Validacao::ConverteValorInicial(const QString &pValue, int pEmpresaI
         ctx.Funcionario = u->Funcionario.isNull() ? QString() : u->Funcionario.toString();
     }
     return ConverteValorInicial(pValue, ctx);
+}
+
+QString TPF_Validacao::ConverteValorInicial(const QString &pValue)
+{
+    const TSysCfgGeralDefault *padrao = GSysCfg()->Geral()->CfgDefault();
+    return ConverteValorInicial(pValue, padrao->EmpresaId, padrao->ClienteId);
 }

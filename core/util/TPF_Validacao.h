@@ -74,4 +74,7 @@ public:
     // The same with the logged-in user of the session and today's date; the
     // configured default company and customer come from the caller.
     static QString ConverteValorInicial(const QString &pValue, int pEmpresaId, int pClienteId);
+    // The same with the default company and customer of the calling thread's
+    // configuration.
+    static QString ConverteValorInicial(const QString &pValue);
 };
