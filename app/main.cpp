@@ -22,6 +22,7 @@
 #include "core/shell/TCIDados.h"
 #include "core/shell/InternetStatus.h"
 #include "core/shell/TProgramaPrincipal.h"
+#include "core/shell/TProxyCfgIni.h"
 #include "core/shell/T_SysControlleds.h"
 #include "core/types/CarregaIniSistema.h"
 #include "core/types/ConstanteEmbutida.h"
@@ -131,6 +132,9 @@ int main(int argc, char **argv)
         TSysCfgLoader *loader = GSysCfgLoader();
         loader->SetOnError([](QObject *, const std::exception &e) { TPF_Interface::ExceptionShow(nullptr, e); });
         loader->Load(GSysCfg());
+        // The web-service clients built from here on go through the
+        // machine's proxy.
+        TProxyCfgIni::AplicarProxy();
     };
     p.ModulosCompilados = [] { return QList<TSysModulo>{TProgramaPrincipal::ModuloSistema()}; };
     p.FormsSemPermissao = [] { return QStringList(); };

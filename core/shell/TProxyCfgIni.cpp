@@ -3,6 +3,7 @@
 #include "core/types/Constante.h"
 #include "core/types/ConstanteEmbutida.h"
 #include "core/types/TIniFile.h"
+#include "core/util/THttpClientConfig.h"
 #include "core/util/TPF_Criptografia.h"
 
 #include <QDir>
@@ -87,4 +88,17 @@ void TProxyCfgIni::GravaConfigsProxy(const QString &pHost, int pPort, const QStr
     ini.WriteString(kSecaoProxy, QStringLiteral("PROXY_USER"), pUser);
     ini.WriteString(kSecaoProxy, QStringLiteral("PROXY_PASS"), ProtegerSenha(pPass));
     ini.WriteString(kSecaoProxy, QStringLiteral("PROXY_UTILIZA"), pProxyUtiliza ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+TProxyConfigs TProxyCfgIni::AplicarProxy()
+{
+    const TProxyConfigs lido = RetornaConfigsProxy();
+    TProxyConfig proxy;
+    proxy.Ativo = lido.Proxy_Utiliza;
+    proxy.Host = lido.Proxy_Host;
+    proxy.Porta = lido.Proxy_port;
+    proxy.Usuario = lido.Proxy_user;
+    proxy.Senha = lido.Proxy_pass;
+    THttpClientConfig::SetProxy(proxy);
+    return lido;
 }

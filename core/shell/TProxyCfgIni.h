@@ -28,6 +28,11 @@ public:
     static void GravaConfigsProxy(const QString &pHost, int pPort, const QString &pUser, const QString &pPass,
                                   bool pProxyUtiliza);
 
+    // Reads the file and hands its proxy to the shared HTTP set-up, so every
+    // web-service client configured from then on goes through it; returns
+    // what was read.
+    static TProxyConfigs AplicarProxy();
+
     static QString ArquivoProxy();
     // The stored form of a password and back.
     static QString ProtegerSenha(const QString &pSenha);
