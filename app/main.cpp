@@ -133,8 +133,13 @@ int main(int argc, char **argv)
         loader->SetOnError([](QObject *, const std::exception &e) { TPF_Interface::ExceptionShow(nullptr, e); });
         loader->Load(GSysCfg());
         // The web-service clients built from here on go through the
-        // machine's proxy.
-        TProxyCfgIni::AplicarProxy();
+        // machine's proxy. A product folder that cannot take the file must
+        // not stop the session: the failure is logged and clients go direct.
+        try {
+            TProxyCfgIni::AplicarProxy();
+        } catch (const std::exception &e) {
+            TPF_Interface::ExceptionSave(nullptr, e);
+        }
     };
     p.ModulosCompilados = [] { return QList<TSysModulo>{TProgramaPrincipal::ModuloSistema()}; };
     p.FormsSemPermissao = [] { return QStringList(); };
