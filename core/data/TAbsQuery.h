@@ -5,28 +5,21 @@
 // a text proxy that unprepares it whenever the text changes.
 
 #include "core/data/TAbsSQLTextProxy.h"
-#include "platform/db/TFbQuery.h"
+#include "core/data/TAbsBoundQuery.h"
 
 #include <functional>
 
-class TAbsDataBase;
-class TAbsTransaction;
 class TAbsQuery;
 
 using TOnAfterOpen = std::function<void(TAbsQuery *)>;
 
-class TAbsQuery : public TFbQuery
+class TAbsQuery : public TAbsBoundQuery
 {
 public:
     // An owner that shares its transaction (IAbsTransactionOwner) or a
     // TAbsTransaction binds the query at once; any other owner leaves it unbound.
     explicit TAbsQuery(QObject *owner = nullptr);
     ~TAbsQuery() override;
-
-    TAbsDataBase *AbsDataBase() const { return FAbsDataBase; }
-    void SetAbsDataBase(TAbsDataBase *db);
-    TAbsTransaction *AbsTransaction() const { return FAbsTransaction; }
-    void SetAbsTransaction(TAbsTransaction *transaction);
 
     TAbsSQLTextProxy &SQL() { return FSQLProxy; }
     void SetSQL(const QStringList &lines) { FSQLProxy.Assign(lines); }
@@ -40,14 +33,6 @@ public:
     void AddAfterOpen(TOnAfterOpen pOpenEvent) { FListAfterOpen.append(std::move(pOpenEvent)); }
 
 private:
-    void CheckTransaction() const;
-
     QList<TOnAfterOpen> FListAfterOpen;
-    TAbsDataBase *FAbsDataBase = nullptr;
-    TAbsTransaction *FAbsTransaction = nullptr;
     TAbsSQLTextProxy FSQLProxy;
 };
-
-// Shared by TAbsQuery and TAbsSQL.
-void AbsBindOwner(QObject *owner, TAbsDataBase *&db, TAbsTransaction *&transaction);
-[[noreturn]] void AbsRaiseTransacaoNaoIniciada();

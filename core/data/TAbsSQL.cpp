@@ -1,46 +1,14 @@
 #include "core/data/TAbsSQL.h"
 #include "core/data/TAbsDataBase.h"
-#include "core/data/TAbsQuery.h"
 #include "core/data/TAbsSQLDispatch.h"
 #include "core/data/TAbsTransaction.h"
 
-TAbsSQL::TAbsSQL(QObject *owner) : TFbQuery(owner), FSQLProxy(this)
+TAbsSQL::TAbsSQL(QObject *owner) : TAbsBoundQuery(owner), FSQLProxy(this)
 {
-    TAbsDataBase *db = nullptr;
-    TAbsTransaction *tr = nullptr;
-    AbsBindOwner(owner, db, tr);
-    if (tr)
-        SetAbsTransaction(tr);
-    else if (db)
-        SetAbsDataBase(db);
+    BindToOwner(owner);
 }
 
 TAbsSQL::~TAbsSQL() = default;
-
-void TAbsSQL::SetAbsDataBase(TAbsDataBase *db)
-{
-    FAbsDataBase = db;
-    SetConnection(db ? &db->Connection() : nullptr);
-}
-
-void TAbsSQL::SetAbsTransaction(TAbsTransaction *transaction)
-{
-    if (!transaction) {
-        FAbsTransaction = nullptr;
-        SetTransaction(nullptr);
-        return;
-    }
-    FAbsTransaction = transaction;
-    SetTransaction(&transaction->InternalTransaction());
-    if (transaction->AbsDataBase())
-        SetAbsDataBase(transaction->AbsDataBase());
-}
-
-void TAbsSQL::CheckTransaction() const
-{
-    if (!FAbsTransaction || !FAbsTransaction->InTransaction())
-        AbsRaiseTransacaoNaoIniciada();
-}
 
 QString TAbsSQL::PreStatement(const QString &sql)
 {
@@ -60,8 +28,9 @@ void TAbsSQL::ExecQuery()
     CheckTransaction();
     const QString pre = PreStatement(CommandTextString());
     if (!pre.trimmed().isEmpty()) {
-        TAbsDataBase *db = FAbsTransaction->AbsDataBase() ? FAbsTransaction->AbsDataBase() : FAbsDataBase;
-        db->ExecuteSQL(FAbsTransaction, pre, {});
+        TAbsTransaction *transaction = AbsTransaction();
+        TAbsDataBase *db = transaction->AbsDataBase() ? transaction->AbsDataBase() : AbsDataBase();
+        db->ExecuteSQL(transaction, pre, {});
     }
     if (Active())
         Close();

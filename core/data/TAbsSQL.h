@@ -5,21 +5,13 @@
 // block ("/*<executar_antes>...</executar_antes>*/") in the same transaction.
 
 #include "core/data/TAbsSQLTextProxy.h"
-#include "platform/db/TFbQuery.h"
+#include "core/data/TAbsBoundQuery.h"
 
-class TAbsDataBase;
-class TAbsTransaction;
-
-class TAbsSQL : public TFbQuery
+class TAbsSQL : public TAbsBoundQuery
 {
 public:
     explicit TAbsSQL(QObject *owner = nullptr);
     ~TAbsSQL() override;
-
-    TAbsDataBase *AbsDataBase() const { return FAbsDataBase; }
-    void SetAbsDataBase(TAbsDataBase *db);
-    TAbsTransaction *AbsTransaction() const { return FAbsTransaction; }
-    void SetAbsTransaction(TAbsTransaction *transaction);
 
     TAbsSQLTextProxy &SQL() { return FSQLProxy; }
     void SetSQL(const QStringList &lines) { FSQLProxy.Assign(lines); }
@@ -35,9 +27,5 @@ public:
     static QString PreStatement(const QString &sql);
 
 private:
-    void CheckTransaction() const;
-
-    TAbsDataBase *FAbsDataBase = nullptr;
-    TAbsTransaction *FAbsTransaction = nullptr;
     TAbsSQLTextProxy FSQLProxy;
 };

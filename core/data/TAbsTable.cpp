@@ -1,28 +1,6 @@
 #include "core/data/TAbsTable.h"
-#include "core/data/TAbsDataBase.h"
-#include "core/data/TAbsQuery.h"
-#include "core/data/TAbsTransaction.h"
 
-TAbsTable::TAbsTable(QObject *owner) : TFbQuery(owner) {}
-
-void TAbsTable::SetAbsDataBase(TAbsDataBase *db)
-{
-    FAbsDataBase = db;
-    SetConnection(db ? &db->Connection() : nullptr);
-}
-
-void TAbsTable::SetAbsTransaction(TAbsTransaction *transaction)
-{
-    if (!transaction) {
-        FAbsTransaction = nullptr;
-        SetTransaction(nullptr);
-        return;
-    }
-    FAbsTransaction = transaction;
-    SetTransaction(&transaction->InternalTransaction());
-    if (transaction->AbsDataBase())
-        SetAbsDataBase(transaction->AbsDataBase());
-}
+TAbsTable::TAbsTable(QObject *owner) : TAbsBoundQuery(owner) {}
 
 void TAbsTable::SetTableName(const QString &name)
 {
@@ -38,8 +16,7 @@ void TAbsTable::SetTableName(const QString &name)
 
 void TAbsTable::UpdateFieldDefs()
 {
-    if (!FAbsTransaction || !FAbsTransaction->InTransaction())
-        AbsRaiseTransacaoNaoIniciada();
+    CheckTransaction();
     Prepare();
     LoadFieldDefs();
 }

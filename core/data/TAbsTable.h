@@ -3,20 +3,13 @@
 // helpers bind one to a transaction, set StoreDefs and load its field
 // definitions by name.
 
-#include "platform/db/TFbQuery.h"
+#include "core/data/TAbsBoundQuery.h"
 
-class TAbsDataBase;
-class TAbsTransaction;
-
-class TAbsTable : public TFbQuery
+class TAbsTable : public TAbsBoundQuery
 {
 public:
     explicit TAbsTable(QObject *owner = nullptr);
 
-    TAbsDataBase *AbsDataBase() const { return FAbsDataBase; }
-    void SetAbsDataBase(TAbsDataBase *db);
-    TAbsTransaction *AbsTransaction() const { return FAbsTransaction; }
-    void SetAbsTransaction(TAbsTransaction *transaction);
     bool StoreDefs() const { return FStoreDefs; }
     void SetStoreDefs(bool value) { FStoreDefs = value; }
 
@@ -26,8 +19,6 @@ public:
     void UpdateFieldDefs();
 
 private:
-    TAbsDataBase *FAbsDataBase = nullptr;
-    TAbsTransaction *FAbsTransaction = nullptr;
     bool FStoreDefs = false;
     QString FTableName;
 };
