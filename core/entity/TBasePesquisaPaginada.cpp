@@ -132,12 +132,11 @@ int TBasePesquisaPaginada::CarregaPagina()
 
 void TBasePesquisaPaginada::CarregaProximaPagina()
 {
-    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina)
+    if (!PodeCarregarPagina())
         return;
     FPaginacaoCarregando = true;
     try {
-        Transaction()->StartTransaction();
-        try {
+        EmTransacao(Transaction(), [this]() {
             if (OnBeforeCarregarProximaPagina)
                 OnBeforeCarregarProximaPagina(this);
             FRecontagem = FDtSetPaginado->Active() ? FDtSetPaginado->RecordCount() : 0;
@@ -145,14 +144,7 @@ void TBasePesquisaPaginada::CarregaProximaPagina()
             while (!FPaginacaoUltimaPagina && (FDtSetPaginado->Filtered() || OnFiltroDinamico) &&
                    double(FPaginacaoTamanho) / 2.0 >= double(FDtSetPaginado->RecordCount() - FRecontagem))
                 CarregaPagina();
-            Transaction()->Commit();
-        } catch (...) {
-            try {
-                Transaction()->Rollback();
-            } catch (...) {
-            }
-            throw;
-        }
+        });
     } catch (...) {
         FPaginacaoCarregando = false;
         if (OnAfterCarregarProximaPagina)
@@ -166,18 +158,13 @@ void TBasePesquisaPaginada::CarregaProximaPagina()
 
 void TBasePesquisaPaginada::VerificaProximaPagina(TDataSet &DataSet)
 {
-    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina)
-        return;
-    if (DataSet.IsEmpty())
-        return;
-    if (DataSet.RecNo() >= DataSet.CachedRowCount() - FPaginacaoMargem)
+    if (PodeCarregarPagina() && PertoDoFim(DataSet))
         CarregaProximaPagina();
 }
 
 void TBasePesquisaPaginada::CarregaTodos()
 {
-    Transaction()->StartTransaction();
-    try {
+    EmTransacao(Transaction(), [this]() {
         FQuery->Close();
         FQuery->SQL().SetText(FSQLPaginacaoBase);
         FQuery->Open();
@@ -202,14 +189,7 @@ void TBasePesquisaPaginada::CarregaTodos()
         }
         FDtSetPaginado->EnableControls();
         FDtSetPaginado->EndLoading();
-        Transaction()->Commit();
-    } catch (...) {
-        try {
-            Transaction()->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 void TBasePesquisaPaginada::AbreCom(const QString &pSQL)
@@ -228,9 +208,7 @@ void TBasePesquisaPaginada::AbreCom(const QString &pSQL)
         Fechar(false);
         Transaction()->StartTransaction();
         try {
-            FSQLPaginacaoBase = pSQL;
-            FPaginacaoOffset = 0;
-            FPaginacaoUltimaPagina = false;
+            ReiniciaPaginacao(pSQL);
             // Once per search, not once per page.
             ExecutaAntes(FSQLPaginacaoBase);
             if (FPaginacaoAtiva)
@@ -288,32 +266,5 @@ int TBasePesquisaPaginada::QuantidadeRegistros()
         sql = FQuery->SQL().Text();
     if (sql.trimmed().isEmpty())
         sql = RetornaSQL();
-    TAbsTransaction *t = Transaction();
-    const bool iniciou = !t->InTransaction();
-    if (iniciou)
-        t->StartTransaction();
-    try {
-        std::unique_ptr<TAbsQuery> q(new TAbsQuery(t));
-        q->setParent(nullptr);
-        q->SQL().SetText(TSQLPaginacao::NomeiaColunasDerivada(SQLContagem(sql), [&q](const QString &interna) {
-            q->SQL().SetText(interna);
-            q->Prepare();
-            return q->Statement().ColumnCount();
-        }));
-        q->Open();
-        const int n = q->IsEmpty() ? 0 : q->Fields(0)->AsInteger();
-        q->Close();
-        q.reset();
-        if (iniciou)
-            t->Commit();
-        return n;
-    } catch (...) {
-        if (iniciou) {
-            try {
-                t->Rollback();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    return ContaRegistros(Transaction(), SQLContagem(sql));
 }

@@ -12,6 +12,7 @@
 // the two page events.
 
 #include "core/entity/TBasePesquisaCursor.h"
+#include "core/entity/TPaginacaoEstado.h"
 
 #include <QList>
 #include <QPair>
@@ -24,7 +25,7 @@ class TBasePesquisaPaginada;
 using TAbsNotifyEvent = std::function<void(QObject *pSender)>;
 using TAbsDataSetFiltroDinamico = std::function<bool(TDataSet &pQuery)>;
 
-class TBasePesquisaPaginada : public TBasePesquisaCursor
+class TBasePesquisaPaginada : public TBasePesquisaCursor, public TPaginacaoEstado
 {
 public:
     TBasePesquisaPaginada(QObject *AOwner, TAbsDataBase *pBase = nullptr);
@@ -35,17 +36,6 @@ public:
     TAbsDataSetPaginado *DtSet() const { return FDtSetPaginado; }
     TAbsQuery *Query() const { return FQuery; }
 
-    int PaginacaoTamanho() const { return FPaginacaoTamanho; }
-    void SetPaginacaoTamanho(int v) { FPaginacaoTamanho = v > 0 ? v : 1; }
-    int PaginacaoMargem() const { return FPaginacaoMargem; }
-    void SetPaginacaoMargem(int v) { FPaginacaoMargem = v; }
-    bool PaginacaoCarregando() const { return FPaginacaoCarregando; }
-    bool PaginacaoUltimaPagina() const { return FPaginacaoUltimaPagina; }
-    int PaginacaoOffset() const { return FPaginacaoOffset; }
-    bool OnPrimeiraPagina() const { return FPaginacaoOffset == 0; }
-    bool PaginacaoAtiva() const { return FPaginacaoAtiva; }
-    void SetPaginacaoAtiva(bool v) { FPaginacaoAtiva = v; }
-    const QString &SQLPaginacaoBase() const { return FSQLPaginacaoBase; }
 
     TAbsNotifyEvent OnBeforeCarregarProximaPagina;
     TAbsNotifyEvent OnAfterCarregarProximaPagina;
@@ -79,13 +69,6 @@ private:
     void CopiaLinha();
 
     TAbsDataSetPaginado *FDtSetPaginado = nullptr;
-    int FPaginacaoTamanho = 100;
-    int FPaginacaoMargem = 10;
-    bool FPaginacaoCarregando = false;
-    bool FPaginacaoUltimaPagina = false;
-    int FPaginacaoOffset = 0;
-    bool FPaginacaoAtiva = false;
-    QString FSQLPaginacaoBase;
     int FRecontagem = 0;
     QList<QPair<TField *, TField *>> FMapaCampos;
 };

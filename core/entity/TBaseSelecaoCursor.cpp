@@ -260,7 +260,7 @@ bool TBaseSelecaoPaginada::AtualizaPaginacao(int pCount)
 
 void TBaseSelecaoPaginada::CarregaProximaPagina()
 {
-    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina)
+    if (!PodeCarregarPagina())
         return;
     FPaginacaoCarregando = true;
     auto fim = [this]() {
@@ -269,8 +269,7 @@ void TBaseSelecaoPaginada::CarregaProximaPagina()
             OnAfterCarregarProximaPagina(this);
     };
     try {
-        Transaction()->StartTransaction();
-        try {
+        EmTransacao(Transaction(), [this]() {
             if (OnBeforeCarregarProximaPagina)
                 OnBeforeCarregarProximaPagina(this);
             if (FPaginacaoOffset == 0)
@@ -281,14 +280,7 @@ void TBaseSelecaoPaginada::CarregaProximaPagina()
             int n = 0;
             AnexaRegistros(n);
             AtualizaPaginacao(n);
-            Transaction()->Commit();
-        } catch (...) {
-            try {
-                Transaction()->Rollback();
-            } catch (...) {
-            }
-            throw;
-        }
+        });
     } catch (...) {
         fim();
         throw;
@@ -300,8 +292,7 @@ void TBaseSelecaoPaginada::CarregaTodos()
 {
     FPaginacaoCarregando = true;
     try {
-        Transaction()->StartTransaction();
-        try {
+        EmTransacao(Transaction(), [this]() {
             ExecutaAntes(FSQLPaginacaoBase);
             FQuery->Close();
             FQuery->SQL().SetText(FSQLPaginacaoBase);
@@ -310,14 +301,7 @@ void TBaseSelecaoPaginada::CarregaTodos()
             AnexaRegistros(n);
             FPaginacaoOffset = n;
             FPaginacaoUltimaPagina = true;
-            Transaction()->Commit();
-        } catch (...) {
-            try {
-                Transaction()->Rollback();
-            } catch (...) {
-            }
-            throw;
-        }
+        });
     } catch (...) {
         FPaginacaoCarregando = false;
         throw;
@@ -327,9 +311,7 @@ void TBaseSelecaoPaginada::CarregaTodos()
 
 void TBaseSelecaoPaginada::VerificaProximaPagina(TDataSet &DataSet)
 {
-    if (!FPaginacaoAtiva || FPaginacaoCarregando || FPaginacaoUltimaPagina || FPercorrendo || DataSet.IsEmpty())
-        return;
-    if (DataSet.RecNo() >= DataSet.CachedRowCount() - FPaginacaoMargem)
+    if (PodeCarregarPagina() && !FPercorrendo && PertoDoFim(DataSet))
         CarregaProximaPagina();
 }
 
@@ -349,9 +331,7 @@ void TBaseSelecaoPaginada::LoadFromDB()
     if (FEmptyDtSetBeforeLoad)
         Fechar();
     FDtSet->ClearIndex();
-    FSQLPaginacaoBase = sql;
-    FPaginacaoOffset = 0;
-    FPaginacaoUltimaPagina = false;
+    ReiniciaPaginacao(sql);
     if (FPaginacaoAtiva)
         CarregaProximaPagina();
     else
@@ -401,32 +381,5 @@ int TBaseSelecaoPaginada::QuantidadeRegistros()
         sql = FQuery->SQL().Text();
     if (sql.trimmed().isEmpty())
         sql = RetornaSQL();
-    TAbsTransaction *t = Transaction();
-    const bool iniciou = !t->InTransaction();
-    if (iniciou)
-        t->StartTransaction();
-    try {
-        std::unique_ptr<TAbsQuery> q(new TAbsQuery(t));
-        q->setParent(nullptr);
-        q->SQL().SetText(TSQLPaginacao::NomeiaColunasDerivada(SQLContagem(sql), [&q](const QString &interna) {
-            q->SQL().SetText(interna);
-            q->Prepare();
-            return q->Statement().ColumnCount();
-        }));
-        q->Open();
-        const int n = q->IsEmpty() ? 0 : q->Fields(0)->AsInteger();
-        q->Close();
-        q.reset();
-        if (iniciou)
-            t->Commit();
-        return n;
-    } catch (...) {
-        if (iniciou) {
-            try {
-                t->Rollback();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    return ContaRegistros(Transaction(), SQLContagem(sql));
 }

@@ -9,6 +9,7 @@
 // "select all" reads every remaining page first, so it really ticks all rows.
 
 #include "core/entity/TBase.h"
+#include "core/entity/TPaginacaoEstado.h"
 #include "core/types/Eventos.h"
 
 #include <functional>
@@ -75,7 +76,7 @@ public:
     using TBaseSelecaoCursor::TBaseSelecaoCursor;
 };
 
-class TBaseSelecaoPaginada : public TBaseSelecaoCursor
+class TBaseSelecaoPaginada : public TBaseSelecaoCursor, public TPaginacaoEstado
 {
 public:
     using TAbsNotify = std::function<void(QObject *pSender)>;
@@ -86,17 +87,6 @@ public:
     void AfterConstruction() override;
 
     TAbsQuery *Query() const { return FQuery; }
-    int PaginacaoTamanho() const { return FPaginacaoTamanho; }
-    void SetPaginacaoTamanho(int v) { FPaginacaoTamanho = v > 0 ? v : 1; }
-    int PaginacaoMargem() const { return FPaginacaoMargem; }
-    void SetPaginacaoMargem(int v) { FPaginacaoMargem = v; }
-    bool PaginacaoCarregando() const { return FPaginacaoCarregando; }
-    bool PaginacaoUltimaPagina() const { return FPaginacaoUltimaPagina; }
-    int PaginacaoOffset() const { return FPaginacaoOffset; }
-    bool OnPrimeiraPagina() const { return FPaginacaoOffset == 0; }
-    bool PaginacaoAtiva() const { return FPaginacaoAtiva; }
-    void SetPaginacaoAtiva(bool v) { FPaginacaoAtiva = v; }
-    const QString &SQLPaginacaoBase() const { return FSQLPaginacaoBase; }
 
     TAbsNotify OnBeforeCarregarProximaPagina;
     TAbsNotify OnAfterCarregarProximaPagina;
@@ -124,12 +114,5 @@ public:
 
 private:
     TAbsQuery *FQuery = nullptr;
-    int FPaginacaoTamanho = 100;
-    int FPaginacaoMargem = 10;
-    bool FPaginacaoCarregando = false;
-    bool FPaginacaoUltimaPagina = false;
-    int FPaginacaoOffset = 0;
-    bool FPaginacaoAtiva = false;
-    QString FSQLPaginacaoBase;
     bool FPercorrendo = false;
 };
