@@ -3,6 +3,7 @@
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/types/Exceptions.h"
+#include "platform/dataset/TDataSet.h"
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -70,4 +71,17 @@ QString TBase::ClassName() const
     QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);
     const int sep = name.lastIndexOf(QLatin1String("::"));
     return sep >= 0 ? name.mid(sep + 2) : name;
+}
+
+void TBase::FechaEDestroiFilhos(TDataSet *pDtSet)
+{
+    try {
+        if (pDtSet)
+            pDtSet->Close();
+    } catch (...) {
+    }
+    const QObjectList kids = children();
+    for (auto it = kids.crbegin(); it != kids.crend(); ++it)
+        if (dynamic_cast<TBase *>(*it))
+            delete *it;
 }

@@ -21,6 +21,7 @@
 #include <utility>
 
 class TAbsDataBase;
+class TDataSet;
 class TField;
 
 class TBase : public QObject, public IAbsTransactionOwner
@@ -63,6 +64,12 @@ public:
     QObject *Owner() const { return parent(); }
 
 protected:
+    // For the destructors of data controllers: closes pDtSet (an error is
+    // swallowed), then deletes the child controllers newest first, while
+    // this controller's datasets still exist (a third-level detail listens
+    // to its master's dataset).
+    void FechaEDestroiFilhos(TDataSet *pDtSet);
+
     // Direct child controllers in creation order.
     template <class T>
     QList<T *> FilhosDoTipo() const

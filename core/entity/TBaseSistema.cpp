@@ -40,17 +40,7 @@ TBaseSistema::TBaseSistema(QObject *AOwner, TAbsDataBase *pBase) : TBase(AOwner,
 
 TBaseSistema::~TBaseSistema()
 {
-    try {
-        if (FDtSet)
-            FDtSet->Close();
-    } catch (...) {
-    }
-    // Children first, while this controller's datasets still exist: a third-
-    // level detail listens to its master's dataset.
-    const QObjectList kids = children();
-    for (auto it = kids.crbegin(); it != kids.crend(); ++it)
-        if (dynamic_cast<TBase *>(*it))
-            delete *it;
+    FechaEDestroiFilhos(FDtSet);
 }
 
 void TBaseSistema::AfterConstruction()

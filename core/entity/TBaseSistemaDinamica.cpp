@@ -37,15 +37,7 @@ TBaseSistemaDinamica::TBaseSistemaDinamica(QObject *AOwner, TAbsDataBase *pBase)
 
 TBaseSistemaDinamica::~TBaseSistemaDinamica()
 {
-    try {
-        if (FDtSet)
-            FDtSet->Close();
-    } catch (...) {
-    }
-    const QObjectList kids = children();
-    for (auto it = kids.crbegin(); it != kids.crend(); ++it)
-        if (dynamic_cast<TBase *>(*it))
-            delete *it;
+    FechaEDestroiFilhos(FDtSet);
 }
 
 void TBaseSistemaDinamica::AfterConstruction()
