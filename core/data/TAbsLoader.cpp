@@ -12,6 +12,46 @@
 
 #include <memory>
 
+namespace {
+
+// Controls of the destination stay off while rows arrive; a row-status
+// dataset reads as loading meanwhile, so its rows do not count as inserted.
+// Both come back however the load ends.
+class TCarregandoDtSet
+{
+public:
+    TCarregandoDtSet(TDataSet &pDestino, TDtSetTemp *pTemp) : FDestino(pDestino), FTemp(pTemp)
+    {
+        FDestino.DisableControls();
+        try {
+            if (FTemp)
+                FTemp->SetStatus(TDtSetStatus::DtSetSt_Loading);
+        } catch (...) {
+            Restaura();
+            throw;
+        }
+    }
+    ~TCarregandoDtSet() { Restaura(); }
+    TCarregandoDtSet(const TCarregandoDtSet &) = delete;
+    TCarregandoDtSet &operator=(const TCarregandoDtSet &) = delete;
+
+private:
+    void Restaura()
+    {
+        try {
+            if (FTemp)
+                FTemp->SetStatus(TDtSetStatus::DtSetSt_Browsing);
+        } catch (...) {
+        }
+        FDestino.EnableControls();
+    }
+
+    TDataSet &FDestino;
+    TDtSetTemp *FTemp;
+};
+
+} // namespace
+
 void TAbsLoader::LoadToDtSet(const QString &pSQL, TDataSet &pDtSet, TAbsTransaction *pTrans)
 {
     Load(TForma::SemParametros, pSQL, pDtSet, {}, pTrans);
@@ -67,23 +107,7 @@ void TAbsLoader::Load(TForma forma, const QString &pSQL, TDataSet &pDtSet, const
         q->SetParamBindMode(TFbParamBindMode::pbByNumber);
 
     auto *temp = forma != TForma::Preparado ? dynamic_cast<TDtSetTemp *>(&pDtSet) : nullptr;
-    pDtSet.DisableControls();
-    struct Cleanup
-    {
-        TDtSetTemp *temp;
-        TDataSet &dest;
-        ~Cleanup()
-        {
-            try {
-                if (temp)
-                    temp->SetStatus(TDtSetStatus::DtSetSt_Browsing);
-            } catch (...) {
-            }
-            dest.EnableControls();
-        }
-    } cleanup{temp, pDtSet};
-    if (temp)
-        temp->SetStatus(TDtSetStatus::DtSetSt_Loading);
+    const TCarregandoDtSet carregando(pDtSet, temp);
 
     t->StartTransaction();
     try {
@@ -133,24 +157,7 @@ void TAbsLoader::Load(TForma forma, const QString &pSQL, TDataSet &pDtSet, const
 
 void TAbsLoader::LoadToDtSet(TDataSet &pOrigem, TDataSet &pDestino)
 {
-    auto *temp = dynamic_cast<TDtSetTemp *>(&pDestino);
-    pDestino.DisableControls();
-    struct Cleanup
-    {
-        TDtSetTemp *temp;
-        TDataSet &dest;
-        ~Cleanup()
-        {
-            try {
-                if (temp)
-                    temp->SetStatus(TDtSetStatus::DtSetSt_Browsing);
-            } catch (...) {
-            }
-            dest.EnableControls();
-        }
-    } cleanup{temp, pDestino};
-    if (temp)
-        temp->SetStatus(TDtSetStatus::DtSetSt_Loading);
+    const TCarregandoDtSet carregando(pDestino, dynamic_cast<TDtSetTemp *>(&pDestino));
     pOrigem.First();
     CopyRows(pOrigem, pDestino);
 }
