@@ -460,23 +460,7 @@ void TDataSet::Insert()
     CheckBrowseMode();
     DoBeforeInsert();
     DoBeforeScroll();
-    FBuffer = QList<QVariant>(int(FFields.size()));
-    FInsertPos = FCursor < 0 ? 0 : FCursor;
-    FAppending = false;
-    FState = TDataSetState::dsInsert;
-    FModified = false;
-    DataEvent(TDataEvent::StateChange);
-    try {
-        DoOnNewRecord();
-    } catch (...) {
-        FBuffer.clear();
-        FState = TDataSetState::dsBrowse;
-        DataEvent(TDataEvent::StateChange);
-        throw;
-    }
-    FModified = false;
-    DoAfterInsert();
-    DoAfterScroll();
+    StartNewRecord(FCursor < 0 ? 0 : FCursor, false);
 }
 
 void TDataSet::Append()
@@ -486,9 +470,14 @@ void TDataSet::Append()
     DoBeforeInsert();
     DoBeforeScroll();
     FetchAll();
+    StartNewRecord(int(FView.size()), true);
+}
+
+void TDataSet::StartNewRecord(int insertPos, bool appending)
+{
     FBuffer = QList<QVariant>(int(FFields.size()));
-    FInsertPos = int(FView.size());
-    FAppending = true;
+    FInsertPos = insertPos;
+    FAppending = appending;
     FState = TDataSetState::dsInsert;
     FModified = false;
     DataEvent(TDataEvent::StateChange);

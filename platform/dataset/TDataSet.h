@@ -255,6 +255,10 @@ private:
     const QList<QVariant> *CurrentValues() const;
 
     bool EnsureRow(int viewPos);
+    // Insert and Append past their checks and before-events: a blank buffer
+    // at insertPos, insert state, OnNewRecord (undone if it throws), then
+    // the after-events.
+    void StartNewRecord(int insertPos, bool appending);
     void SetCursor(int viewPos);
     void ResyncAfterChange(int viewPos);
     void RebuildView();
