@@ -817,14 +817,8 @@ void TSysCfgLoader::CarregarValorVenda(TSysCfg *pSysCfg)
 void TSysCfgLoader::LoadUsuario(TSysCfgAncestralLista *pModulos, int pUsuarioId)
 {
     auto *usuario = static_cast<TSysCfgUsuarios *>(pModulos);
-    TAbsTransaction *t = Transaction();
-    std::unique_ptr<TAbsSQL> sql(t->GetNewAbsSQL());
-    t->StartTransaction();
-    try {
-        sql->SQL().SetText(SQLPermissoesUsuario());
-        sql->ParamByName(QStringLiteral("FK_USUARIO")).SetValue(pUsuarioId);
-        AbrirSQL(sql.get());
-
+    auto ler = [&](TAbsSQL *sql) {
+        TAbsTransaction *t = Transaction();
         const QVariant tipo = DataBase()->GetLookup(pUsuarioId, QStringLiteral("ID"), QStringLiteral("SYS_USUARIO"),
                                                     QStringLiteral("TIPO"), QString(), t);
         if (tipo.isNull())
@@ -848,11 +842,28 @@ void TSysCfgLoader::LoadUsuario(TSysCfgAncestralLista *pModulos, int pUsuarioId)
                 usuario->PermissaoLista.insert(modulo, r);
             }
         }
-        sql->Close();
-        t->Rollback();
+    };
+    LerSQL(
+        SQLPermissoesUsuario(),
+        [&](TAbsSQL *sql) { sql->ParamByName(QStringLiteral("FK_USUARIO")).SetValue(pUsuarioId); }, ler);
+}
+
+void TSysCfgLoader::LerSQL(const QString &pSQL, const std::function<void(TAbsSQL *)> &pParametros,
+                           const std::function<void(TAbsSQL *)> &pLer)
+{
+    TAbsTransaction *t = Transaction();
+    std::unique_ptr<TAbsSQL> q(t->GetNewAbsSQL());
+    t->StartTransaction();
+    try {
+        q->SQL().SetText(pSQL);
+        pParametros(q.get());
+        AbrirSQL(q.get());
+        pLer(q.get());
+        q->Close();
     } catch (...) {
-        sql->Close();
+        q->Close();
         t->Rollback();
         throw;
     }
+    t->Rollback();
 }

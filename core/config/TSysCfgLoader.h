@@ -67,6 +67,11 @@ public:
     // a whole identifier, up to 21 executions in all. Any other error is
     // raised at once (a lost connection is not retried).
     static void AbrirSQL(TAbsSQL *pSQL);
+    // Runs a statement of the loader's own on its transaction, always rolled
+    // back (what reads settings changes nothing): pParametros fills its
+    // parameters, AbrirSQL opens it, pLer reads its rows.
+    void LerSQL(const QString &pSQL, const std::function<void(TAbsSQL *)> &pParametros,
+                const std::function<void(TAbsSQL *)> &pLer);
     // The column the error message names after its "Column unknown" line
     // (blank and leading dashes trimmed); empty when there is none.
     static QString ColunaDesconhecida(const QString &pMensagem);

@@ -36,21 +36,8 @@ bool campoBinarioFiscal(TFieldType pTipo)
 void comSQLFiscal(TSysCfgLoader *pLoader, const QString &pSQL, int pEmpresaId,
                   const std::function<void(TAbsSQL *)> &pLer)
 {
-    TAbsTransaction *t = pLoader->Transaction();
-    std::unique_ptr<TAbsSQL> q(t->GetNewAbsSQL());
-    t->StartTransaction();
-    try {
-        q->SQL().SetText(pSQL);
-        q->ParamByName(QStringLiteral("FK_EMPRESA")).SetValue(pEmpresaId);
-        TSysCfgLoader::AbrirSQL(q.get());
-        pLer(q.get());
-        q->Close();
-    } catch (...) {
-        q->Close();
-        t->Rollback();
-        throw;
-    }
-    t->Rollback();
+    pLoader->LerSQL(
+        pSQL, [pEmpresaId](TAbsSQL *q) { q->ParamByName(QStringLiteral("FK_EMPRESA")).SetValue(pEmpresaId); }, pLer);
 }
 
 } // namespace

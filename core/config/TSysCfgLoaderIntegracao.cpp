@@ -39,23 +39,14 @@ QString sqlTransportadoraIntegracao(const QStringList &pColunas)
 void comSQLIntegracao(TSysCfgLoader *pLoader, const QString &pSQL, int pEmpresaId, int pTipoFrete,
                       const std::function<void(TAbsSQL *)> &pLer)
 {
-    TAbsTransaction *t = pLoader->Transaction();
-    std::unique_ptr<TAbsSQL> q(t->GetNewAbsSQL());
-    t->StartTransaction();
-    try {
-        q->SQL().SetText(pSQL);
-        q->ParamByName(QStringLiteral("FK_EMPRESA")).SetValue(pEmpresaId);
-        if (pTipoFrete >= 0)
-            q->ParamByName(QStringLiteral("TIPO_FRETE")).SetValue(pTipoFrete);
-        TSysCfgLoader::AbrirSQL(q.get());
-        pLer(q.get());
-        q->Close();
-    } catch (...) {
-        q->Close();
-        t->Rollback();
-        throw;
-    }
-    t->Rollback();
+    pLoader->LerSQL(
+        pSQL,
+        [pEmpresaId, pTipoFrete](TAbsSQL *q) {
+            q->ParamByName(QStringLiteral("FK_EMPRESA")).SetValue(pEmpresaId);
+            if (pTipoFrete >= 0)
+                q->ParamByName(QStringLiteral("TIPO_FRETE")).SetValue(pTipoFrete);
+        },
+        pLer);
 }
 
 } // namespace
