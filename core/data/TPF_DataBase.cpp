@@ -23,6 +23,26 @@ QStringList SqlGenNonComputedColumns(TAbsDataBase *pDtBs, const QString &pTblNam
     return columns;
 }
 
+// "insert into"-like statements: "<comando> TABLE", the column list and the
+// parameter list in brackets, each on its own line, as the scripts expect.
+QString ComandoComColunas(const QString &pComando, const QString &pTblName, const QStringList &pColumns,
+                          const QString &pValues)
+{
+    QString columns;
+    QString params;
+    for (int i = 0; i < pColumns.size(); ++i) {
+        if (i > 0) {
+            columns += u',';
+            params += u',';
+        }
+        columns += u' ' + pColumns[i];
+        params += u':' + pColumns[i];
+    }
+    return pComando + u' ' + SqlGenAsciiUpper(pTblName) + SqlGenKCR + QStringLiteral("  (")
+        + SqlGenAsciiUpper(columns) + u')' + SqlGenKCR + pValues + SqlGenKCR + QStringLiteral("  (")
+        + SqlGenAsciiUpper(params) + u')';
+}
+
 } // namespace
 
 void TPF_DataBase::Filtro(QString &pFiltro, const QString &pCondicao, bool pAnd)
@@ -48,36 +68,12 @@ QString TPF_DataBase::GetSQLFiltro(const TAbsDefTabela &pDefTabela)
 
 QString TPF_DataBase::BuildInsert(const QString &pTblName, const QStringList &pColumns)
 {
-    QString columns;
-    QString params;
-    for (int i = 0; i < pColumns.size(); ++i) {
-        if (i > 0) {
-            columns += u',';
-            params += u',';
-        }
-        columns += u' ' + pColumns[i];
-        params += u':' + pColumns[i];
-    }
-    return QStringLiteral("insert into ") + SqlGenAsciiUpper(pTblName) + SqlGenKCR + QStringLiteral("  (")
-        + SqlGenAsciiUpper(columns) + u')' + SqlGenKCR + QStringLiteral("VALUES") + SqlGenKCR + QStringLiteral("  (")
-        + SqlGenAsciiUpper(params) + u')';
+    return ComandoComColunas(QStringLiteral("insert into"), pTblName, pColumns, QStringLiteral("VALUES"));
 }
 
 QString TPF_DataBase::BuildUpdateOrInsert(const QString &pTblName, const QStringList &pColumns)
 {
-    QString columns;
-    QString params;
-    for (int i = 0; i < pColumns.size(); ++i) {
-        if (i > 0) {
-            columns += u',';
-            params += u',';
-        }
-        columns += u' ' + pColumns[i];
-        params += u':' + pColumns[i];
-    }
-    return QStringLiteral("update or insert into ") + SqlGenAsciiUpper(pTblName) + SqlGenKCR
-        + QStringLiteral("  (") + SqlGenAsciiUpper(columns) + u')' + SqlGenKCR + QStringLiteral("values") + SqlGenKCR
-        + QStringLiteral("  (") + SqlGenAsciiUpper(params) + u')';
+    return ComandoComColunas(QStringLiteral("update or insert into"), pTblName, pColumns, QStringLiteral("values"));
 }
 
 QString TPF_DataBase::BuildUpdate(const QString &pTblName, const QStringList &pColumns,

@@ -103,8 +103,21 @@ int TBasePesquisaPaginada::CarregaPagina()
     FQuery->Open();
     if (!FDtSetPaginado->Active())
         CriaDtSetPaginado();
-    int lidas = 0;
+    return CopiaResultado([this, linha](int lidas) {
+        FPaginacaoOffset += lidas;
+        FPaginacaoUltimaPagina = lidas < FPaginacaoTamanho;
+        const int total = FDtSetPaginado->RecordCount();
+        if (linha > 0 && linha <= total)
+            FDtSetPaginado->SetRecNo(linha);
+        else if (total > 0)
+            FDtSetPaginado->First();
+    });
+}
+
+int TBasePesquisaPaginada::CopiaResultado(const std::function<void(int pLidas)> &pPosiciona)
+{
     MapeiaCampos();
+    int lidas = 0;
     FDtSetPaginado->BeginLoading();
     FDtSetPaginado->DisableControls();
     try {
@@ -113,13 +126,7 @@ int TBasePesquisaPaginada::CarregaPagina()
             if (!OnFiltroDinamico || OnFiltroDinamico(*FQuery))
                 CopiaLinha();
         }
-        FPaginacaoOffset += lidas;
-        FPaginacaoUltimaPagina = lidas < FPaginacaoTamanho;
-        const int total = FDtSetPaginado->RecordCount();
-        if (linha > 0 && linha <= total)
-            FDtSetPaginado->SetRecNo(linha);
-        else if (total > 0)
-            FDtSetPaginado->First();
+        pPosiciona(lidas);
     } catch (...) {
         FDtSetPaginado->EnableControls();
         FDtSetPaginado->EndLoading();
@@ -169,26 +176,11 @@ void TBasePesquisaPaginada::CarregaTodos()
         FQuery->SQL().SetText(FSQLPaginacaoBase);
         FQuery->Open();
         CriaDtSetPaginado();
-        MapeiaCampos();
-        int lidas = 0;
-        FDtSetPaginado->BeginLoading();
-        FDtSetPaginado->DisableControls();
-        try {
-            for (FQuery->First(); !FQuery->Eof(); FQuery->Next()) {
-                ++lidas;
-                if (!OnFiltroDinamico || OnFiltroDinamico(*FQuery))
-                    CopiaLinha();
-            }
+        CopiaResultado([this](int lidas) {
             FPaginacaoOffset = lidas;
             FPaginacaoUltimaPagina = true;
             FDtSetPaginado->First();
-        } catch (...) {
-            FDtSetPaginado->EnableControls();
-            FDtSetPaginado->EndLoading();
-            throw;
-        }
-        FDtSetPaginado->EnableControls();
-        FDtSetPaginado->EndLoading();
+        });
     });
 }
 

@@ -67,6 +67,10 @@ private:
     int CarregaPagina();
     void MapeiaCampos();
     void CopiaLinha();
+    // Copies the open query's rows the dynamic filter keeps into the memory
+    // table, its controls off; pPosiciona(rows read) runs before they come
+    // back on. Returns the number of rows read.
+    int CopiaResultado(const std::function<void(int pLidas)> &pPosiciona);
 
     TAbsDataSetPaginado *FDtSetPaginado = nullptr;
     int FRecontagem = 0;
