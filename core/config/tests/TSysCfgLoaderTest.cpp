@@ -19,7 +19,7 @@
 #include "core/types/Exceptions.h"
 #include "core/types/Registros.h"
 #include "core/types/TDadosGerais.h"
-#include "tests/support/DatabaseTest.h"
+#include "core/config/tests/SysCfgSecoesFixture.h"
 
 #include <QDir>
 #include <QRecursiveMutex>
@@ -31,49 +31,21 @@
 
 namespace {
 
-class SysCfgLoaderTest : public DatabaseTest
+// The settings fixture with the default consumer client set and the
+// loader's notices kept for the tests to read.
+class SysCfgLoaderTest : public SysCfgSecoesTest
 {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        TDadosGerais *d = TDadosGerais::Instance();
-        d->ConfiguracaoOriginalIniEmpresa = 0;
-        d->SetEmpresaID(0);
-        d->UsuarioAtual()->ID = 0;
-        d->IndexBase = 0;
-        TCfcDatabase base;
-        base.TerminalPath = Terminal.path() + QStringLiteral("/");
-        GCfcDatabases() = {base};
+        SysCfgSecoesTest::SetUp();
         TSysCfgLoader::SetAvisoPadrao([this](const QString &m) { Avisos.append(m); });
-        Executar("update PARAMETROS set FK_EMPRESA = 1, FK_CLIENTE = 77");
-    }
-
-    void TearDown() override
-    {
-        Loader.reset();
-        Cfg.reset();
-        TSysCfgLoader::SetAvisoPadrao({});
-        GCfcDatabases().clear();
-        DatabaseTest::TearDown();
-    }
-
-    void Executar(const char *sql, const QVariantList &valores = {})
-    {
-        BD->ExecuteSQL(nullptr, QString::fromUtf8(sql), valores);
+        Executar("update PARAMETROS set FK_CLIENTE = 77");
     }
 
     QVariant Valor(const QString &sql)
     {
         return BD->GetLookup(1, QStringLiteral("1"), QStringLiteral("RDB$DATABASE"), sql, QString(), nullptr, false);
-    }
-
-    void Carregar()
-    {
-        Cfg = std::make_unique<TSysCfg>();
-        Loader.reset(TBase::Criar<TSysCfgLoader>(nullptr, BD));
-        Loader->SetOnError([this](QObject *, const std::exception &e) { Erros.append(ExceptionMessage(e)); });
-        Loader->Load(Cfg.get());
     }
 
     void EmpresaCompleta()
@@ -90,11 +62,7 @@ protected:
                  "FORCAR_TEMA_PARAMETROS, NFSE_REGIME_ESPECIAL) values (1, 1, 'S', 2, 'S', 3)");
     }
 
-    QTemporaryDir Terminal;
     QStringList Avisos;
-    QStringList Erros;
-    std::unique_ptr<TSysCfg> Cfg;
-    std::unique_ptr<TSysCfgLoader> Loader;
 };
 
 } // namespace
