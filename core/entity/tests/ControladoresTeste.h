@@ -24,59 +24,71 @@ inline void CriaTabelasPedidoTeste(TAbsDataBase *bd)
         bd->Connection().ExecuteImmediate(QString::fromLatin1(ddl));
 }
 
-class TTstPedido : public TBaseSistema
+// A controller of one of the tables above: key ID filled from its generator,
+// and, for a detail, ID of the master against pDetalhe.
+template <class TBaseControlador>
+class TControladorTeste : public TBaseControlador
 {
 public:
-    using TBaseSistema::TBaseSistema;
+    using TBaseControlador::TBaseControlador;
 
 protected:
+    virtual const char *Tabela() const = 0;
+    virtual const char *Generator() const = 0;
+    virtual const char *Detalhe() const { return nullptr; }
+    virtual const char *Select() const = 0;
+
     void CreateBefore() override
     {
-        TBaseSistema::CreateBefore();
-        SetChavePrimaria({QStringLiteral("ID")});
-        DefTabela().TableName = QStringLiteral("TST_PEDIDO");
-        DefTabela().Generator = QStringLiteral("GEN_TST_PEDIDO");
-        DefTabela().GeneratorField = QStringLiteral("ID");
-        DefTabela().SQL_Select = QStringLiteral("select * from TST_PEDIDO where ID = ?");
+        TBaseControlador::CreateBefore();
+        this->SetChavePrimaria({QStringLiteral("ID")});
+        auto &def = this->DefTabela();
+        def.TableName = QString::fromLatin1(Tabela());
+        def.Generator = QString::fromLatin1(Generator());
+        def.GeneratorField = QStringLiteral("ID");
+        if (const char *detalhe = Detalhe()) {
+            def.FieldKeyMaster = QStringLiteral("ID");
+            def.FieldKeyDetail = QString::fromLatin1(detalhe);
+        }
+        def.SQL_Select = QString::fromLatin1(Select());
     }
 };
 
-class TTstItem : public TBaseSistema
+class TTstPedido : public TControladorTeste<TBaseSistema>
 {
 public:
-    using TBaseSistema::TBaseSistema;
+    using TControladorTeste::TControladorTeste;
 
 protected:
-    void CreateBefore() override
-    {
-        TBaseSistema::CreateBefore();
-        SetChavePrimaria({QStringLiteral("ID")});
-        DefTabela().TableName = QStringLiteral("TST_ITEM");
-        DefTabela().Generator = QStringLiteral("GEN_TST_ITEM");
-        DefTabela().GeneratorField = QStringLiteral("ID");
-        DefTabela().FieldKeyMaster = QStringLiteral("ID");
-        DefTabela().FieldKeyDetail = QStringLiteral("FK_PEDIDO");
-        DefTabela().SQL_Select = QStringLiteral("select * from TST_ITEM where FK_PEDIDO = ? order by ID");
-    }
+    const char *Tabela() const override { return "TST_PEDIDO"; }
+    const char *Generator() const override { return "GEN_TST_PEDIDO"; }
+    const char *Select() const override { return "select * from TST_PEDIDO where ID = ?"; }
 };
 
-class TTstLote : public TBaseSistemaTerceiroNivel
+class TTstItem : public TControladorTeste<TBaseSistema>
 {
 public:
-    using TBaseSistemaTerceiroNivel::TBaseSistemaTerceiroNivel;
+    using TControladorTeste::TControladorTeste;
 
 protected:
-    void CreateBefore() override
+    const char *Tabela() const override { return "TST_ITEM"; }
+    const char *Generator() const override { return "GEN_TST_ITEM"; }
+    const char *Detalhe() const override { return "FK_PEDIDO"; }
+    const char *Select() const override { return "select * from TST_ITEM where FK_PEDIDO = ? order by ID"; }
+};
+
+class TTstLote : public TControladorTeste<TBaseSistemaTerceiroNivel>
+{
+public:
+    using TControladorTeste::TControladorTeste;
+
+protected:
+    const char *Tabela() const override { return "TST_LOTE"; }
+    const char *Generator() const override { return "GEN_TST_LOTE"; }
+    const char *Detalhe() const override { return "FK_ITEM"; }
+    const char *Select() const override
     {
-        TBaseSistemaTerceiroNivel::CreateBefore();
-        SetChavePrimaria({QStringLiteral("ID")});
-        DefTabela().TableName = QStringLiteral("TST_LOTE");
-        DefTabela().Generator = QStringLiteral("GEN_TST_LOTE");
-        DefTabela().GeneratorField = QStringLiteral("ID");
-        DefTabela().FieldKeyMaster = QStringLiteral("ID");
-        DefTabela().FieldKeyDetail = QStringLiteral("FK_ITEM");
-        DefTabela().SQL_Select = QStringLiteral(
-            "select L.* from TST_LOTE L join TST_ITEM I on I.ID = L.FK_ITEM where I.FK_PEDIDO = ? order by L.ID");
+        return "select L.* from TST_LOTE L join TST_ITEM I on I.ID = L.FK_ITEM where I.FK_PEDIDO = ? order by L.ID";
     }
 };
 
