@@ -31,6 +31,10 @@ class TPF_DataBase
 public:
     TPF_DataBase() = delete;
 
+    // The database a helper works on: pTrans's, else pDtBs, else the
+    // default one; EArgumentNilException ("pDataBase") when there is none.
+    static TAbsDataBase *BaseDaTransacao(TAbsTransaction *pTrans, TAbsDataBase *pDtBs = nullptr);
+
     // ---- statement text
     // Appends "(cond)" to an empty filter, else " and (cond)" or " or  (cond)".
     static void Filtro(QString &pFiltro, const QString &pCondicao, bool pAnd = true);

@@ -22,16 +22,6 @@ int DtHelpDefaultCasasDecimais()
     return TDadosGerais::Instance()->CasasDecimaisControleInterno;
 }
 
-TAbsDataBase *DtHelpDtSetDataBaseOf(TAbsTransaction *pTrans)
-{
-    TAbsDataBase *db = pTrans ? pTrans->AbsDataBase() : nullptr;
-    if (!db)
-        db = TBaseDadosPadrao::BD();
-    if (!db)
-        throw EArgumentNilException(QStringLiteral("pDataBase"));
-    return db;
-}
-
 template <typename Q>
 void DtHelpApplyDefaults(TAbsDataBase *pDtBs, Q *q, const QString &pTblName)
 {
@@ -133,7 +123,7 @@ void TPF_DataBase::SetFieldInDtSet(const TAbsDefTabela &pDefTabela, TDataSet &pD
 void TPF_DataBase::SetFieldInSQL(bool pClear, const QString &pSQL, TDataSet &pDtSet,
                                  bool pFieldReadOnlyActived, TAbsTransaction *FTrans)
 {
-    TAbsDataBase *db = DtHelpDtSetDataBaseOf(FTrans);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(FTrans);
     std::unique_ptr<TAbsTransaction> t(db->GetNewAbsTransaction());
     std::unique_ptr<TAbsQuery> q(t->GetNewAbsQuery());
     t->StartTransaction();
@@ -261,7 +251,7 @@ int TPF_DataBase::GetCasaDecimais(const QString &pTableName, const QString &pFie
     if (pTableName.trimmed().isEmpty() || pFieldName.trimmed().isEmpty())
         return DtHelpDefaultCasasDecimais();
     try {
-        return TCacheTBase::Of(DtHelpDtSetDataBaseOf(pTrans))->GetCasaDecimais(pTableName, pFieldName);
+        return TCacheTBase::Of(TPF_DataBase::BaseDaTransacao(pTrans))->GetCasaDecimais(pTableName, pFieldName);
     } catch (...) {
         return DtHelpDefaultCasasDecimais();
     }

@@ -39,18 +39,6 @@ QString MetaSqlLiteral(const QString &text)
     return u'\'' + t + u'\'';
 }
 
-TAbsDataBase *MetaDataBaseOf(TAbsTransaction *pTrans, TAbsDataBase *pDtBs = nullptr)
-{
-    TAbsDataBase *db = pTrans ? pTrans->AbsDataBase() : nullptr;
-    if (!db)
-        db = pDtBs;
-    if (!db)
-        db = TBaseDadosPadrao::BD();
-    if (!db)
-        throw EArgumentNilException(QStringLiteral("pDataBase"));
-    return db;
-}
-
 // Runs work with a query of pTrans (or of a new read-only transaction that
 // is freed afterwards), inside a started nested transaction level.
 template <typename F>
@@ -131,7 +119,7 @@ void TPF_DataBase::ClearMetadataCache(TAbsDataBase *pDataBase)
 
 bool TPF_DataBase::GetPrimaryKeyIs64(TAbsDataBase *pDtBs, const QString &pPrimaryKeyAndTableName)
 {
-    TAbsDataBase *db = MetaDataBaseOf(nullptr, pDtBs);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(nullptr, pDtBs);
     return MetaCached(db, QStringLiteral("GetPrimaryKeyIs64"), {pPrimaryKeyAndTableName}, [&] {
                QStringList entries;
                db->GetFieldsDID64(entries);
@@ -168,12 +156,12 @@ TDynamicStringArray MetaKeysOf(TAbsDataBase *db, const QString &pTabela, TAbsTra
 
 TDynamicStringArray TPF_DataBase::GetKeys(const QString &pTabela, TAbsTransaction *pTrans)
 {
-    return MetaKeysOf(MetaDataBaseOf(pTrans), pTabela, pTrans);
+    return MetaKeysOf(TPF_DataBase::BaseDaTransacao(pTrans), pTabela, pTrans);
 }
 
 QStringList TPF_DataBase::GetKeysToTList(const QString &pTabela, TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(pTrans);
     return MetaCached(db, QStringLiteral("GetKeysToTList"), {pTabela}, [&] {
                QStringList out;
                for (const QString &k : MetaKeysOf(db, pTabela, pTrans))
@@ -186,7 +174,7 @@ QStringList TPF_DataBase::GetKeysToTList(const QString &pTabela, TAbsTransaction
 QStringList TPF_DataBase::GetKeysToTList(const QString &pTabela, const QStringList *pKeyNaoAdd,
                                          TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(pTrans);
     const QStringList except = pKeyNaoAdd ? *pKeyNaoAdd : QStringList();
     return MetaCached(db, QStringLiteral("GetKeysToTListExcept"),
                   {pTabela, TPFDataBaseMetadataCache::ListArgument(except)},
@@ -204,7 +192,7 @@ QStringList TPF_DataBase::GetKeysToTList(const QString &pTabela, const QStringLi
 
 bool TPF_DataBase::TableExists(const QString &pTableName, TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(pTrans);
     return MetaCached(db, QStringLiteral("TableExists"), {pTableName}, [&] {
                const QVariant v = db->GetLookup(pTableName.trimmed().toUpper(),
                                                 QStringLiteral("Tabela.RDB$RELATION_NAME"),
@@ -219,7 +207,7 @@ bool TPF_DataBase::TableExists(const QString &pTableName, TAbsTransaction *pTran
 bool TPF_DataBase::FieldExists(const QString &pTableName, const QString &pFieldName,
                                TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(pTrans);
     return MetaCached(db, QStringLiteral("FieldExists"), {pTableName, pFieldName}, [&] {
                const QVariant v = db->GetLookup(
                    pTableName.trimmed().toUpper(), QStringLiteral("Campo.RDB$RELATION_NAME"),
@@ -235,7 +223,7 @@ void TPF_DataBase::GetFieldsNumeric(TAbsDataBase *pDtBs, const QString &pTblName
                                     bool pSomenteNaoCalculado, bool pSomenteNaoChave,
                                     TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = MetaDataBaseOf(pTrans, pDtBs);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(pTrans, pDtBs);
     const QStringList result =
         MetaCached(db, QStringLiteral("GetFieldsNumeric"),
                {pTblName, TPFDataBaseMetadataCache::BoolArgument(pSomenteNaoCalculado),
@@ -286,7 +274,7 @@ QStringList MetaColumnsOfDomains(TAbsDataBase *db, TAbsTransaction *pTrans, cons
 
 TDynamicStringArray TPF_DataBase::GetDSimNao(const QString &pTabela, TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(pTrans);
     return MetaCached(db, QStringLiteral("GetDSimNao"), {pTabela}, [&] {
                return QVariant(MetaColumnsOfDomains(db, pTrans, pTabela,
                                                 QStringLiteral("and R.RDB$FIELD_SOURCE = 'D_SIM_NAO'")));
@@ -296,7 +284,7 @@ TDynamicStringArray TPF_DataBase::GetDSimNao(const QString &pTabela, TAbsTransac
 
 TDynamicStringArray TPF_DataBase::GetFieldsDDecimal(const QString &pTableName, TAbsTransaction *pTrans)
 {
-    TAbsDataBase *db = MetaDataBaseOf(pTrans);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(pTrans);
     return MetaCached(db, QStringLiteral("GetFieldsDDecimal"), {pTableName}, [&] {
                QStringList quoted;
                for (const QString &d : DomainsDecimal())
@@ -311,7 +299,7 @@ TDynamicStringArray TPF_DataBase::GetFieldsDDecimal(const QString &pTableName, T
 void TPF_DataBase::GetFieldsD_SIM_NAO(TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst,
                                       bool pSomenteNaoCalculado)
 {
-    TAbsDataBase *db = MetaDataBaseOf(nullptr, pDtBs);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(nullptr, pDtBs);
     pStrLst = MetaCached(db, QStringLiteral("GetFieldsD_SIM_NAO"),
                      {pTblName, TPFDataBaseMetadataCache::BoolArgument(pSomenteNaoCalculado)},
                      [&] {
@@ -345,7 +333,7 @@ void TPF_DataBase::GetFieldsD_SIM_NAO(TAbsDataBase *pDtBs, const QString &pTblNa
 
 void TPF_DataBase::getFieldsFk(TAbsDataBase *pDtBs, const QString &pTblName, QStringList &pStrLst)
 {
-    TAbsDataBase *db = MetaDataBaseOf(nullptr, pDtBs);
+    TAbsDataBase *db = TPF_DataBase::BaseDaTransacao(nullptr, pDtBs);
     pStrLst += MetaCached(db, QStringLiteral("getFieldsFk"), {pTblName}, [&] {
                    const QString sql =
                        QStringLiteral("select (c.RDB$FIELD_NAME)ChaveOrigem from RDB$INDICES i") + MetaKMetaCR
@@ -360,4 +348,16 @@ void TPF_DataBase::getFieldsFk(TAbsDataBase *pDtBs, const QString &pTblName, QSt
                    }));
                })
                    .toStringList();
+}
+
+TAbsDataBase *TPF_DataBase::BaseDaTransacao(TAbsTransaction *pTrans, TAbsDataBase *pDtBs)
+{
+    TAbsDataBase *db = pTrans ? pTrans->AbsDataBase() : nullptr;
+    if (!db)
+        db = pDtBs;
+    if (!db)
+        db = TBaseDadosPadrao::BD();
+    if (!db)
+        throw EArgumentNilException(QStringLiteral("pDataBase"));
+    return db;
 }
