@@ -14,6 +14,7 @@
 #include "core/entity/TBasePesquisaPaginada.h"
 #include "core/entity/TBaseSistema.h"
 #include "core/entity/TSQLPaginacao.h"
+#include "core/entity/tests/TControladorTeste.h"
 #include "tests/support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -117,40 +118,27 @@ void BM_PaginaBruta(benchmark::State &state)
     }
 }
 
-class TPedidoBench : public TBaseSistema
+class TPedidoBench : public TControladorTeste<TBaseSistema>
 {
 public:
-    using TBaseSistema::TBaseSistema;
+    using TControladorTeste::TControladorTeste;
 
 protected:
-    void CreateBefore() override
-    {
-        TBaseSistema::CreateBefore();
-        SetChavePrimaria({QStringLiteral("ID")});
-        DefTabela().TableName = QStringLiteral("BENCH_PEDIDO");
-        DefTabela().Generator = QStringLiteral("GEN_BENCH_PEDIDO");
-        DefTabela().GeneratorField = QStringLiteral("ID");
-        DefTabela().SQL_Select = QStringLiteral("select * from BENCH_PEDIDO where ID = ?");
-    }
+    const char *Tabela() const override { return "BENCH_PEDIDO"; }
+    const char *Generator() const override { return "GEN_BENCH_PEDIDO"; }
+    const char *Select() const override { return "select * from BENCH_PEDIDO where ID = ?"; }
 };
 
-class TItemBench : public TBaseSistema
+class TItemBench : public TControladorTeste<TBaseSistema>
 {
 public:
-    using TBaseSistema::TBaseSistema;
+    using TControladorTeste::TControladorTeste;
 
 protected:
-    void CreateBefore() override
-    {
-        TBaseSistema::CreateBefore();
-        SetChavePrimaria({QStringLiteral("ID")});
-        DefTabela().TableName = QStringLiteral("BENCH_ITEM");
-        DefTabela().Generator = QStringLiteral("GEN_BENCH_ITEM");
-        DefTabela().GeneratorField = QStringLiteral("ID");
-        DefTabela().FieldKeyMaster = QStringLiteral("ID");
-        DefTabela().FieldKeyDetail = QStringLiteral("FK_PEDIDO");
-        DefTabela().SQL_Select = QStringLiteral("select * from BENCH_ITEM where FK_PEDIDO = ?");
-    }
+    const char *Tabela() const override { return "BENCH_ITEM"; }
+    const char *Generator() const override { return "GEN_BENCH_ITEM"; }
+    const char *Detalhe() const override { return "FK_PEDIDO"; }
+    const char *Select() const override { return "select * from BENCH_ITEM where FK_PEDIDO = ?"; }
 };
 
 void LimpaPedidos(TAbsDataBase *db)

@@ -6,6 +6,7 @@
 #include "core/data/TAbsDtSet.h"
 #include "core/entity/TBaseSistema.h"
 #include "core/entity/TBaseSistemaTerceiroNivel.h"
+#include "core/entity/tests/TControladorTeste.h"
 #include "tests/support/DatabaseTest.h"
 
 inline void CriaTabelasPedidoTeste(TAbsDataBase *bd)
@@ -23,36 +24,6 @@ inline void CriaTabelasPedidoTeste(TAbsDataBase *bd)
          })
         bd->Connection().ExecuteImmediate(QString::fromLatin1(ddl));
 }
-
-// A controller of one of the tables above: key ID filled from its generator,
-// and, for a detail, ID of the master against pDetalhe.
-template <class TBaseControlador>
-class TControladorTeste : public TBaseControlador
-{
-public:
-    using TBaseControlador::TBaseControlador;
-
-protected:
-    virtual const char *Tabela() const = 0;
-    virtual const char *Generator() const = 0;
-    virtual const char *Detalhe() const { return nullptr; }
-    virtual const char *Select() const = 0;
-
-    void CreateBefore() override
-    {
-        TBaseControlador::CreateBefore();
-        this->SetChavePrimaria({QStringLiteral("ID")});
-        auto &def = this->DefTabela();
-        def.TableName = QString::fromLatin1(Tabela());
-        def.Generator = QString::fromLatin1(Generator());
-        def.GeneratorField = QStringLiteral("ID");
-        if (const char *detalhe = Detalhe()) {
-            def.FieldKeyMaster = QStringLiteral("ID");
-            def.FieldKeyDetail = QString::fromLatin1(detalhe);
-        }
-        def.SQL_Select = QString::fromLatin1(Select());
-    }
-};
 
 class TTstPedido : public TControladorTeste<TBaseSistema>
 {
