@@ -16,6 +16,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QThread>
+#include <QDeadlineTimer>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <optional>
@@ -516,6 +518,43 @@ bool TAbsDataBase::ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL
     return true;
 }
 
+namespace {
+// Background statements still running, so that whoever removes their database
+// can wait for them.
+struct TSegundoPlanoPendentes
+{
+    QMutex Mutex;
+    QWaitCondition Fim;
+    int Ativos = 0;
+};
+
+TSegundoPlanoPendentes &SegundoPlanoPendentes()
+{
+    static TSegundoPlanoPendentes pendentes;
+    return pendentes;
+}
+
+void SegundoPlanoTerminou()
+{
+    TSegundoPlanoPendentes &p = SegundoPlanoPendentes();
+    QMutexLocker lock(&p.Mutex);
+    --p.Ativos;
+    p.Fim.wakeAll();
+}
+} // namespace
+
+bool TAbsDataBase::AguardarSegundoPlano(int msecs)
+{
+    TSegundoPlanoPendentes &p = SegundoPlanoPendentes();
+    QMutexLocker lock(&p.Mutex);
+    QDeadlineTimer prazo(msecs);
+    while (p.Ativos > 0) {
+        if (!p.Fim.wait(&p.Mutex, prazo))
+            return p.Ativos == 0;
+    }
+    return true;
+}
+
 bool TAbsDataBase::ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const QString &pSQL,
                                           const QVariantList &pValues)
 {
@@ -536,8 +575,13 @@ bool TAbsDataBase::ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const Q
             } catch (...) {
             }
             delete db;
+            SegundoPlanoTerminou();
         });
         QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        {
+            QMutexLocker lock(&SegundoPlanoPendentes().Mutex);
+            ++SegundoPlanoPendentes().Ativos;
+        }
         thread->start();
         return true;
     } catch (...) {

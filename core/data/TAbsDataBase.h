@@ -116,6 +116,10 @@ public:
     QDateTime GetDateTime();
     bool ExecuteSQL(TAbsTransaction *pTransaction, const QString &pSQL, const QVariantList &pValues = {});
     bool ExecuteSQLSegundoPlano(TAbsTransaction *pTransaction, const QString &pSQL, const QVariantList &pValues = {});
+    // Waits until every statement started by ExecuteSQLSegundoPlano has ended
+    // (false when msecs ran out first); a database file must not go away
+    // under a worker still connecting to it.
+    static bool AguardarSegundoPlano(int msecs);
     void SetUserContexto();
 
     // --- lookups with a time-limited cache

@@ -9,6 +9,8 @@ void DatabaseTest::SetUp()
 
 void DatabaseTest::TearDown()
 {
+    // Background statements of the test must end before their file goes.
+    EXPECT_TRUE(TAbsDataBase::AguardarSegundoPlano(30000));
     delete BD;
     BD = nullptr;
     Db.reset();
