@@ -228,10 +228,7 @@ namespace {
 
 TEST_F(LoginDb, TheModuleCheckRunsOnAThreadWithItsOwnConnection)
 {
-    TConexao c;
-    c.Alias = Db.Path();
-    c.User = TestDatabase::User();
-    c.Senha = TestDatabase::Password();
+    TConexao c = Db.Conexao();
     QThread *t = TPF_ControleUsuario::VerificaModulos(c, {TProgramaPrincipal::ModuloSistema()}, true);
     ASSERT_NE(t, nullptr);
     t->wait();

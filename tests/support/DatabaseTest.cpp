@@ -18,11 +18,7 @@ void DatabaseTest::TearDown()
 
 TConexao DatabaseTest::Conexao() const
 {
-    TConexao c;
-    c.Alias = Db->Path();
-    c.User = TestDatabase::User();
-    c.Senha = TestDatabase::Password();
-    return c;
+    return Db->Conexao();
 }
 
 std::unique_ptr<TAbsDataBase> DatabaseTest::NovaConexao() const

@@ -97,6 +97,15 @@ TestDatabase::TestDatabase()
 
 TestDatabase::~TestDatabase() = default;
 
+TConexao TestDatabase::Conexao() const
+{
+    TConexao c;
+    c.Alias = FPath;
+    c.User = User();
+    c.Senha = Password();
+    return c;
+}
+
 FbConnectParams TestDatabase::Params(const QString &charset) const
 {
     FbConnectParams p;

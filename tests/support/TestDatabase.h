@@ -9,6 +9,7 @@
 // engine lock and temp folders (FIREBIRD_LOCK, FIREBIRD_TMP), set before the
 // engine starts unless the caller already set them.
 
+#include "core/data/TConexao.h"
 #include "platform/db/FbConnection.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ public:
     const QString &Path() const { return FPath; }
     // Parameters for a direct FbConnection to this file.
     FbConnectParams Params(const QString &charset = QString()) const;
+    // The same file as the system's connection data (embedded: no server).
+    TConexao Conexao() const;
     // The folder that holds the file; other scratch files may go there.
     QString Folder() const { return FDir.path(); }
 

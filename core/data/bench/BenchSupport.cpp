@@ -11,11 +11,7 @@ BenchDatabase &BenchDatabase::Instance()
 BenchDatabase::BenchDatabase()
 {
     BD = new TAbsDataBase(nullptr);
-    TConexao c;
-    c.Alias = Db.Path();
-    c.User = TestDatabase::User();
-    c.Senha = TestDatabase::Password();
-    BD->Conectar(c);
+    BD->Conectar(Db.Conexao());
     BD->Connection().ExecuteImmediate(QStringLiteral(
         "create table BENCH_INS (ID integer, NOME varchar(40), VALOR numeric(15,2), DATA timestamp, QTD integer)"));
     BD->Connection().ExecuteImmediate(QStringLiteral(

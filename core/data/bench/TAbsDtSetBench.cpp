@@ -34,11 +34,7 @@ private:
     SaveBenchDatabase()
     {
         BD = new TAbsDataBase(nullptr);
-        TConexao c;
-        c.Alias = Db.Path();
-        c.User = TestDatabase::User();
-        c.Senha = TestDatabase::Password();
-        BD->Conectar(c);
+        BD->Conectar(Db.Conexao());
         BD->ExecuteSQL(nullptr, QStringLiteral("create table BENCH_DTSET (ID integer not null primary key,"
                                                " NOME varchar(40), VALOR numeric(15,2), DATA timestamp, QTD integer)"));
     }

@@ -41,11 +41,7 @@ private:
     BancoBench()
     {
         BD = new TAbsDataBase(nullptr);
-        TConexao c;
-        c.Alias = Db.Path();
-        c.User = TestDatabase::User();
-        c.Senha = TestDatabase::Password();
-        BD->Conectar(c);
+        BD->Conectar(Db.Conexao());
         for (const char *ddl : {
                  "create table BENCH_PRODUTO (ID integer not null primary key, NOME varchar(60), "
                  "VALOR numeric(15,2), GRUPO integer)",
