@@ -68,7 +68,7 @@ TSysCfgLoader *GSysCfgLoader()
     return loader;
 }
 
-bool SysCfgRegisterTThread(std::uint32_t pThreadID, TAbsDataBase *pDb)
+bool SysCfgRegisterTThread(qint64 pThreadID, TAbsDataBase *pDb)
 {
     return SysCfgRegisterTThreadId(QString::number(pThreadID), pDb);
 }
@@ -92,7 +92,7 @@ bool SysCfgRegisterTThreadId(const QString &pThreadKey, TAbsDataBase *pDb)
     }
 }
 
-bool SysCfgUnregisterTThread(std::uint32_t pThreadID)
+bool SysCfgUnregisterTThread(qint64 pThreadID)
 {
     return SysCfgUnregisterTThreadId(QString::number(pThreadID));
 }

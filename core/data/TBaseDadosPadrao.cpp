@@ -47,9 +47,14 @@ TBaseDadosPadrao::~TBaseDadosPadrao()
         BdRegistry().Main = nullptr;
 }
 
+qint64 TBaseDadosPadrao::CurrentThreadId()
+{
+    return qint64(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+}
+
 QString TBaseDadosPadrao::CurrentThreadKey()
 {
-    return QString::number(qint64(reinterpret_cast<quintptr>(QThread::currentThreadId())));
+    return QString::number(CurrentThreadId());
 }
 
 void TBaseDadosPadrao::SetReportadorErroBD(std::function<void(const Exception &, int, const QString &)> r)

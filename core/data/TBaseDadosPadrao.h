@@ -38,7 +38,9 @@ public:
     static TAbsDataBase *GetRegisterTThread(const QString &pThreadID);
     static TAbsDataBase *GetRegisterTThread(qint64 pThreadID);
     static void AddonGetEspecificoID(TGetEspecificoID pEventSession);
-    // The decimal text of the current thread's id, as workers register it.
+    // The current thread's id, as workers register it (also for the per-thread
+    // configuration), and its decimal text, the registry key.
+    static qint64 CurrentThreadId();
     static QString CurrentThreadKey();
     // Where errors of BD go before they are raised (the error-report service).
     static void SetReportadorErroBD(std::function<void(const Exception &, int clienteId, const QString &usuario)> r);

@@ -1,19 +1,17 @@
 #include "core/util/TPF_GeralCodigos.h"
 
+#include "core/types/Exceptions.h"
 #include "core/types/Registros.h"
 #include "core/util/TPF_Numeric.h"
 
 #include <QDateTime>
-#include <QMutex>
 #include <QRandomGenerator>
 #include <QStringEncoder>
-#include <QThread>
 #include <QUrl>
 
-namespace {
+#include <atomic>
 
-QMutex gCodigosEnderecoLock;
-QString gCodigosEndereco;
+namespace {
 
 bool codigosAsciiLetraOuDigito(QChar c)
 {
@@ -91,16 +89,21 @@ QString TPF_GeralCodigos::GerarLinkAcompanhamentoOS(const QString &pCIEmpresa, c
 
 QString TPF_GeralCodigos::EnderecoAcompanhamento()
 {
-    QMutexLocker lock(&gCodigosEnderecoLock);
-    return gCodigosEndereco;
-}
-
-void TPF_GeralCodigos::SetEnderecoAcompanhamento(const QString &pEndereco)
-{
-    QMutexLocker lock(&gCodigosEnderecoLock);
-    gCodigosEndereco = pEndereco;
-    while (gCodigosEndereco.endsWith(QLatin1Char('/')))
-        gCodigosEndereco.chop(1);
+    const QString nome = QString::fromLatin1(kSettingEnderecoAcompanhamento);
+    QString endereco = qEnvironmentVariable(kSettingEnderecoAcompanhamento).trimmed();
+    if (endereco.isEmpty())
+        throw TExceptionErroInterno(
+            QStringLiteral("Não foi configurado o endereço da página de acompanhamento de pedidos (%1)!").arg(nome));
+    const QUrl url(endereco, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || (esquema != QLatin1String("https") && esquema != QLatin1String("http"))
+        || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        throw TExceptionErroInterno(
+            QStringLiteral("O endereço da página de acompanhamento de pedidos (%1) não é um endereço http ou https válido: \"%2\".")
+                .arg(nome, endereco));
+    while (endereco.endsWith(QLatin1Char('/')))
+        endereco.chop(1);
+    return endereco;
 }
 
 int TPF_GeralCodigos::GetIndexOf(const QString &pValue, const TArrayOfString &pArray)
@@ -182,14 +185,18 @@ QString TPF_GeralCodigos::GerarToken()
 
 quint32 TPF_GeralCodigos::GetUniqueCardinal()
 {
-    const QDateTime agora = QDateTime::currentDateTime();
-    // Local wall time read as if it were UTC, as the codes were always built.
-    const qint64 s = QDateTime(agora.date(), agora.time(), Qt::UTC).toSecsSinceEpoch();
-    const qint64 ms = agora.time().msec();
-    const quint64 t = reinterpret_cast<quintptr>(QThread::currentThreadId());
-    const quint32 r = QRandomGenerator::global()->bounded(16u);
-    const quint32 tempo = static_cast<quint32>((s * 1000 + ms) % (1LL << 20));
-    return (tempo << 10) | static_cast<quint32>(t << 4) | r;
+    // A process-wide counter that starts from the clock (the local wall time
+    // read as if it were UTC, in milliseconds, in the high bits, and a random
+    // low part): numbers differ from one run to the next, and within the
+    // process no two calls get the same one until 2^32 of them were made,
+    // whatever the thread and however close together the calls come.
+    static std::atomic<quint32> proximo = [] {
+        const QDateTime agora = QDateTime::currentDateTime();
+        const qint64 s = QDateTime(agora.date(), agora.time(), Qt::UTC).toSecsSinceEpoch();
+        const quint32 tempo = static_cast<quint32>((s * 1000 + agora.time().msec()) % (1LL << 20));
+        return (tempo << 10) | QRandomGenerator::global()->bounded(1024u);
+    }();
+    return proximo.fetch_add(1, std::memory_order_relaxed);
 }
 
 QString TPF_GeralCodigos::GerarEan13(const QString &pCodigo)

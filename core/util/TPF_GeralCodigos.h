@@ -12,6 +12,9 @@
 struct TRegistro;
 struct TRecordInformacoesVeiculos;
 
+// The setting that holds the address of the order-status page.
+inline constexpr char kSettingEnderecoAcompanhamento[] = "KELVOR_ACOMPANHAMENTO_URL";
+
 class TPF_GeralCodigos
 {
 public:
@@ -31,10 +34,11 @@ public:
     // The key of the links before encoding: 8 characters of the installation
     // identifier and the id right-aligned in 12 zero-filled digits.
     static QString ChaveAcompanhamento(const QString &pCIEmpresa, const QString &pPedidoID);
-    // Scheme and host of the order-status page; an installation setting that the
-    // start-up code sets from the installation file.
+    // Scheme and host (and any leading path) of the order-status page, without
+    // a trailing "/": the installation's setting KELVOR_ACOMPANHAMENTO_URL.
+    // Raises TExceptionErroInterno naming the setting when it is missing or
+    // not an http(s) address, so no link is ever built without a host.
     static QString EnderecoAcompanhamento();
-    static void SetEnderecoAcompanhamento(const QString &pEndereco);
 
     static int GetIndexOf(const QString &pValue, const TArrayOfString &pArray);
     static int GetIndexOf(int pValue, const TArrayOfInteger &pArray);
@@ -49,6 +53,7 @@ public:
 
     // Five characters from "0"-"9" and "b"-"y".
     static QString GerarToken();
+    // A number no other call in this process returns (thread-safe).
     static quint32 GetUniqueCardinal();
 
     // The first twelve digits followed by their EAN-13 check digit.

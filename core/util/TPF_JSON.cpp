@@ -5,7 +5,6 @@
 #include "platform/dataset/TField.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QJsonValue>
 
 namespace {
@@ -24,30 +23,30 @@ QDateTime jsonDataHora(const TField &f)
     return f.AsDateTime();
 }
 
-QJsonArray jsonLinhas(TDataSet &ds, const TArrayOfString &naoCopia)
+TJsonOrdenado jsonLinhas(TDataSet &ds, const TArrayOfString &naoCopia)
 {
-    QJsonArray linhas;
+    TJsonOrdenado linhas = TJsonOrdenado::NovoArray();
     ds.Last(); // every row fetched before the walk
     ds.First();
     while (!ds.Eof()) {
-        QJsonObject obj;
+        TJsonOrdenado obj = TJsonOrdenado::NovoObjeto();
         for (int i = 0; i < ds.FieldCount(); ++i) {
             const TField *f = ds.Fields(i);
             if (naoCopia.contains(f->FieldName().toUpper()))
                 continue;
-            obj.insert(f->FieldName(), TPF_JSON::FieldToJson(*f));
+            obj.Insert(f->FieldName(), TPF_JSON::FieldToJson(*f));
         }
-        linhas.append(obj);
+        linhas.Append(obj);
         ds.Next();
     }
     return linhas;
 }
 
-void jsonAplicar(const QJsonObject &obj, TDataSet &ds)
+void jsonAplicar(const TJsonOrdenado &obj, TDataSet &ds)
 {
     ds.Insert();
-    for (auto it = obj.constBegin(); it != obj.constEnd(); ++it)
-        TPF_JSON::JsonToField(it.value(), *ds.FieldByName(it.key()));
+    for (int i = 0; i < obj.Count(); ++i)
+        TPF_JSON::JsonToField(obj.At(i), *ds.FieldByName(obj.NomeAt(i)));
 }
 
 } // namespace
@@ -73,8 +72,14 @@ QJsonValue TPF_JSON::FieldToJson(const TField &pField)
     }
 }
 
-void TPF_JSON::JsonToField(const QJsonValue &pValor, TField &pField)
+void TPF_JSON::JsonToField(const TJsonOrdenado &pJson, TField &pField)
 {
+    if (pJson.Tipo() != TJsonOrdenado::TTipo::Valor) {
+        // An array or an object has no text of its own.
+        pField.SetValue(QString(QLatin1String("")));
+        return;
+    }
+    const QJsonValue pValor = pJson.Valor();
     switch (pValor.type()) {
     case QJsonValue::Double:
         pField.SetAsFloat(pValor.toDouble());
@@ -101,26 +106,26 @@ void TPF_JSON::JsonToField(const QJsonValue &pValor, TField &pField)
     }
 }
 
-std::pair<QString, QJsonArray> TPF_JSON::DataSetToJSON(TDataSet &pDataSet, const TArrayOfString &pNaoCopia,
+std::pair<QString, TJsonOrdenado> TPF_JSON::DataSetToJSON(TDataSet &pDataSet, const TArrayOfString &pNaoCopia,
                                                        const QString &pNome)
 {
     const QString nome = pNome.isEmpty() ? jsonNomePadrao() : pNome;
     return {nome, jsonLinhas(pDataSet, pNaoCopia)};
 }
 
-QJsonDocument TPF_JSON::DataSetToNeslibJSON(TDataSet &pDataSet, const TArrayOfString &pNaoCopia,
+TJsonOrdenado TPF_JSON::DataSetToNeslibJSON(TDataSet &pDataSet, const TArrayOfString &pNaoCopia,
                                             const QString &pNome, bool pArraySemNome)
 {
     const QString nome = pNome.isEmpty() ? jsonNomePadrao() : pNome;
-    const QJsonArray linhas = jsonLinhas(pDataSet, pNaoCopia);
+    TJsonOrdenado linhas = jsonLinhas(pDataSet, pNaoCopia);
     if (pArraySemNome)
-        return QJsonDocument(linhas);
-    QJsonObject raiz;
-    raiz.insert(nome, linhas);
-    return QJsonDocument(raiz);
+        return linhas;
+    TJsonOrdenado raiz = TJsonOrdenado::NovoObjeto();
+    raiz.Insert(nome, linhas);
+    return raiz;
 }
 
-void TPF_JSON::JsonToDataSet(const QJsonObject &pJson, TDataSet &pDataSet)
+void TPF_JSON::JsonToDataSet(const TJsonOrdenado &pJson, TDataSet &pDataSet)
 {
     try {
         jsonAplicar(pJson, pDataSet);
@@ -131,11 +136,11 @@ void TPF_JSON::JsonToDataSet(const QJsonObject &pJson, TDataSet &pDataSet)
     }
 }
 
-void TPF_JSON::NeslibJsonToDataSet(const QJsonValue &pJson, TDataSet &pDataSet)
+void TPF_JSON::NeslibJsonToDataSet(const TJsonOrdenado &pJson, TDataSet &pDataSet)
 {
     try {
-        for (const QJsonValue &elemento : pJson.toArray()) {
-            jsonAplicar(elemento.toObject(), pDataSet);
+        for (int i = 0; i < pJson.Count(); ++i) {
+            jsonAplicar(pJson.At(i), pDataSet);
             pDataSet.Post();
         }
     } catch (const TExceptionValidacao &) {

@@ -36,6 +36,9 @@ double numericTextToDouble(const QString &text, bool *ok)
     return v;
 }
 
+// 999 999 999 999.99 in cents: twelve integer digits, as the words are grouped.
+constexpr qint64 kNroExtensoMaximoCentavos = 99999999999999LL;
+
 [[noreturn]] void numericConversionError(const QVariant &v, const char *target)
 {
     throw EExceptionValidation(QStringLiteral("Não foi possível converter o valor \"%1\" para %2.")
@@ -126,8 +129,16 @@ QString TPF_Numeric::NroExtenso(double pValor)
                                            "Seis", "Sete", "Oito", "Nove"};
 
     // The amount as whole cents, rounded the way a "0.00" picture rounds (halves
-    // away from zero on the decimal text).
+    // away from zero on the decimal text). The words reach the hundreds of
+    // billions: a larger amount (or one that is no number) has no spelling here
+    // and must never index past the word tables.
     const double centavosTotais = std::fabs(Arredondar(pValor, 2, true)) * 100;
+    const bool cabe = std::isfinite(pValor) && std::isfinite(centavosTotais) && centavosTotais < 1e15
+                      && std::llround(centavosTotais) <= kNroExtensoMaximoCentavos;
+    if (!cabe)
+        throw EExceptionValidation(
+            QStringLiteral("O valor %1 não pode ser escrito por extenso: o limite é 999.999.999.999,99.")
+                .arg(QString::number(pValor, 'f', 2)));
     const qint64 total = static_cast<qint64>(std::llround(centavosTotais));
     const qint64 inteiro = total / 100;
     const int centavos = static_cast<int>(total % 100);

@@ -22,7 +22,8 @@ public:
     static double GetLucro(double pValorVenda, double pValorCusto, TPercentualTipo Tipo);
     static double GetValorVenda(double pValorCusto, double pPerc, TPercentualTipo Tipo);
 
-    // The amount in Portuguese words, as receipts print it (0 to 999 999 999 999.99).
+    // The amount in Portuguese words, as receipts print it (0 to 999 999 999 999.99;
+    // a larger amount, or one that is no number, raises EExceptionValidation).
     static QString NroExtenso(double pValor);
 
     // Null gives the default; anything else is converted, and a text that is no

@@ -13,6 +13,8 @@
 #include <QStringEncoder>
 #include <QVariant>
 
+#include <optional>
+
 namespace {
 
 const QString kComAcento = QStringLiteral(u"áàãâäÁÀÃÂÄéèêëÉÈÊËíìîïÍÌÎÏóòõôöÓÒÕÔÖúùûüÚÙÛÜçÇ");
@@ -116,7 +118,6 @@ QStringList parseDelimited(const QString &text, QChar delimiter, bool strict)
 }
 
 bool hasUtf8Bom(const QByteArray &b) { return b.startsWith("\xEF\xBB\xBF"); }
-bool hasUtf16Bom(const QByteArray &b) { return b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF"); }
 
 } // namespace
 
@@ -434,52 +435,46 @@ bool TPF_String::SaveToFile(const QString &pFileName, const QString &pConteudo)
     QDir().mkpath(folder);
 
     try {
-        QStringList lines;
-        QStringConverter::Encoding encoding = QStringConverter::Utf8;
-        bool ansi = true;
-        bool bom = false;
+        // Only the new line is written, at the end: what the file held is
+        // never read back and rewritten, so a crash or a full disk in the
+        // middle of a write can cost at most the line being written.
         QFile file(pFileName);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            const QByteArray raw = file.readAll();
-            file.close();
-            QString text;
-            if (hasUtf8Bom(raw) || hasUtf16Bom(raw)) {
-                const auto detected = QStringConverter::encodingForData(raw);
-                encoding = detected.value_or(QStringConverter::Utf8);
-                ansi = false;
-                bom = true;
-                QStringDecoder decoder(encoding);
-                text = decoder(raw);
-                if (text.startsWith(QChar(0xFEFF)))
-                    text.remove(0, 1);
-            } else {
-                QStringDecoder decoder("windows-1252");
-                text = decoder.isValid() ? decoder(raw) : QString::fromLatin1(raw);
-            }
-            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            text.replace(u'\r', u'\n');
-            lines = text.split(u'\n');
-            if (!lines.isEmpty() && lines.last().isEmpty())
-                lines.removeLast();
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+            return false;
+        const qint64 size = file.size();
+        QByteArray head, tail;
+        if (size > 0) {
+            file.seek(0);
+            head = file.read(3);
+            file.seek(std::max<qint64>(0, size - 2));
+            tail = file.read(2);
         }
-        lines << pConteudo;
-
-        QString out;
-        for (const QString &l : lines)
-            out += l + QStringLiteral("\r\n");
+        std::optional<QStringConverter::Encoding> encoding; // none: eight-bit text
+        qint64 bom = 0;
+        if (hasUtf8Bom(head)) {
+            encoding = QStringConverter::Utf8;
+            bom = 3;
+        } else if (head.startsWith("\xFF\xFE")) {
+            encoding = QStringConverter::Utf16LE;
+            bom = 2;
+        } else if (head.startsWith("\xFE\xFF")) {
+            encoding = QStringConverter::Utf16BE;
+            bom = 2;
+        }
+        // The last character of the file (its low byte in UTF-16).
+        const char last = tail.isEmpty() ? '\n' : encoding == QStringConverter::Utf16LE ? tail.front() : tail.back();
+        QString out = pConteudo + QStringLiteral("\r\n");
+        if (size > bom && last != '\n' && last != '\r')
+            out.prepend(QStringLiteral("\r\n")); // the last line was left open
         QByteArray bytes;
-        if (ansi) {
+        if (encoding) {
+            QStringEncoder encoder(*encoding);
+            bytes = encoder(out);
+        } else {
             QStringEncoder encoder("windows-1252");
             bytes = encoder.isValid() ? QByteArray(encoder(out)) : out.toLatin1();
-        } else {
-            QStringEncoder encoder(encoding, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-            bytes = encoder(out);
         }
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        const bool written = file.write(bytes) == bytes.size();
+        const bool written = file.write(bytes) == bytes.size() && file.flush();
         file.close();
         return written;
     } catch (...) {

@@ -69,8 +69,11 @@ public:
     static int LastPos(const QString &ASubstr, const QString &AStr);
 
     // Files and variants
-    // Appends one line to a text file, creating its folders. Raises
-    // EExceptionValidation for a file name without a folder part.
+    // Appends one line to a text file, creating its folders: only the new
+    // line is written, in the encoding of the file's byte-order mark (eight-bit
+    // Windows-1252 without one), after a line break when the last line was
+    // left open. Raises EExceptionValidation for a file name without a folder
+    // part; false when the file cannot be written.
     static bool SaveToFile(const QString &pFileName, const QString &pConteudo);
     static QString PathComDelimitador(const QString &pValue);
     static QString VariantToStr(const QVariant &pVariant, const QString &pPadrao = QString());

@@ -1,6 +1,7 @@
 #include "core/util/TValidadorDocumento.h"
 
 #include <QList>
+#include <QStringList>
 #include <initializer_list>
 
 namespace {
@@ -345,16 +346,31 @@ bool ieTO(const Digitos &d)
     return ieDv11(ieSomaDecrescente(base, 8)) == d.at(10);
 }
 
+// Only the ASCII digits count: other scripts' digits ("１", "٣") would pass a
+// Unicode digit test and then be dropped before the check digits are taken.
 bool ieSomenteDigitosEPontuacao(const QString &texto, bool aceitaP)
 {
     for (const QChar c : texto) {
-        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('/') || c == QLatin1Char(' '))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('/') || c == QLatin1Char(' '))
             continue;
         if (aceitaP && (c == QLatin1Char('P') || c == QLatin1Char('p')))
             continue;
         return false;
     }
     return true;
+}
+
+// The states (and the Federal District) that have a registration rule below.
+const QStringList &ieUFs()
+{
+    static const QStringList ufs = {
+        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AP"), QStringLiteral("AM"), QStringLiteral("BA"),
+        QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
+        QStringLiteral("MT"), QStringLiteral("MS"), QStringLiteral("MG"), QStringLiteral("PA"), QStringLiteral("PB"),
+        QStringLiteral("PR"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("RJ"), QStringLiteral("RN"),
+        QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"), QStringLiteral("SP"),
+        QStringLiteral("SE"), QStringLiteral("TO")};
+    return ufs;
 }
 
 } // namespace
@@ -389,6 +405,9 @@ bool TValidadorDocumento::InscricaoEstadualValida(const QString &pInscricao, con
 {
     const QString uf = pUF.trimmed().toUpper();
     const QString texto = pInscricao.trimmed();
+    // "ISENTO" stands for a registration of a real state only.
+    if (!ieUFs().contains(uf))
+        return false;
     if (texto.compare(QLatin1String("ISENTO"), Qt::CaseInsensitive) == 0)
         return true;
     if (texto.isEmpty() || !ieSomenteDigitosEPontuacao(texto, uf == QLatin1String("SP")))

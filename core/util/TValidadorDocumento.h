@@ -22,7 +22,9 @@ public:
     QString Documento;
 
     // True when the document is well formed for its kind and its check digits
-    // match. "ISENTO" (any case) is accepted as a state registration.
+    // match. Only ASCII digits (and the letters a state's form has) count.
+    // "ISENTO" (any case) is accepted as the registration of a known state;
+    // an unknown state code is refused whatever the number.
     bool Validar() const;
 
     static bool InscricaoEstadualValida(const QString &pInscricao, const QString &pUF);

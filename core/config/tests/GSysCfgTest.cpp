@@ -93,6 +93,32 @@ TEST_F(GSysCfgTest, ARegisteredWorkerReadsItsOwnLoadedConfigurationOnce)
     EXPECT_FALSE(registradoAoFim);
 }
 
+TEST_F(GSysCfgTest, AWorkerRegisteredByItsNumericIdFindsItsConfiguration)
+{
+    // The id a worker has on a 64-bit system does not fit 32 bits; registered
+    // through the numeric form it must land under the key GSysCfg looks up.
+    int transportador = -1;
+    bool loaderDoTrabalhador = false;
+    bool registradoAntes = false;
+    bool registradoDepois = true;
+    NoTrabalhador([&](TAbsDataBase *db, const QString &chave) {
+        const qint64 id = TBaseDadosPadrao::CurrentThreadId();
+        EXPECT_TRUE(SysCfgRegisterTThread(id, db));
+        registradoAntes = SysCfgRegistrado(chave);
+        try {
+            transportador = GSysCfg()->Geral()->CfgDefault()->TransportadorId;
+            loaderDoTrabalhador = GSysCfgLoader()->DataBase() == db;
+        } catch (const TExceptionRecursoNaoDisponivel &) {
+        }
+        EXPECT_TRUE(SysCfgUnregisterTThread(id));
+        registradoDepois = SysCfgRegistrado(chave);
+    });
+    EXPECT_TRUE(registradoAntes);
+    EXPECT_EQ(transportador, 12);
+    EXPECT_TRUE(loaderDoTrabalhador);
+    EXPECT_FALSE(registradoDepois);
+}
+
 TEST_F(GSysCfgTest, AFailedLoadIsReportedAndStaysRegisteredUntilUnregistered)
 {
     BD->ExecuteSQL(nullptr, QStringLiteral("alter table PARAMETROS drop FK_CONFPED_SITUACAO_INICIO"));

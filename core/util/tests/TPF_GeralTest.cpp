@@ -1,3 +1,4 @@
+#include "core/types/Exceptions.h"
 #include "core/types/Registros.h"
 #include "core/util/TPF_GeralCodigos.h"
 #include "core/util/TPF_GeralPonto.h"
@@ -15,8 +16,12 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QSet>
 #include <QVariant>
 #include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
 
 namespace {
 QString GL(const char *s) { return QString::fromUtf8(s); }
@@ -44,20 +49,65 @@ TEST(TPF_GeralCodigos, FixedWidthFields)
     }
 }
 
-TEST(TPF_GeralCodigos, TrackingLinks)
+namespace {
+
+// Sets the address setting for one test and puts the old value back.
+class EnderecoAcompanhamentoDefinido
+{
+public:
+    explicit EnderecoAcompanhamentoDefinido(const QByteArray &valor)
+        : FAntigo(qgetenv(kSettingEnderecoAcompanhamento)), FHavia(qEnvironmentVariableIsSet(kSettingEnderecoAcompanhamento))
+    {
+        if (valor.isNull())
+            qunsetenv(kSettingEnderecoAcompanhamento);
+        else
+            qputenv(kSettingEnderecoAcompanhamento, valor);
+    }
+    ~EnderecoAcompanhamentoDefinido()
+    {
+        if (FHavia)
+            qputenv(kSettingEnderecoAcompanhamento, FAntigo);
+        else
+            qunsetenv(kSettingEnderecoAcompanhamento);
+    }
+
+private:
+    QByteArray FAntigo;
+    bool FHavia;
+};
+
+} // namespace
+
+TEST(TPF_GeralCodigos, TrackingLinksUseTheConfiguredAddress)
 {
     const QString ci = GL("ABCD567890123456789XWXYZ99");
     EXPECT_EQ(TPF_GeralCodigos::ChaveAcompanhamento(ci, GL("123")), GL("WXYZABCD000000000123"));
-    TPF_GeralCodigos::SetEnderecoAcompanhamento(GL("https://acompanhe.example/"));
+    EnderecoAcompanhamentoDefinido definido("https://acompanhe.example/");
     const QString link = TPF_GeralCodigos::GerarLinkAcompanhamento(ci, GL("123"));
     const QString prefixo = GL("https://acompanhe.example/?key=");
-    ASSERT_TRUE(link.startsWith(prefixo));
+    ASSERT_TRUE(link.startsWith(prefixo)) << link.toStdString();
     const QByteArray chave = QByteArray::fromBase64(
         QUrl::fromPercentEncoding(link.mid(prefixo.size()).toLatin1()).toLatin1());
     EXPECT_EQ(chave, QByteArray("WXYZABCD000000000123"));
     EXPECT_FALSE(link.contains(QLatin1Char('=')) && link.indexOf(QLatin1Char('=')) != link.indexOf(GL("key=")) + 3);
+    const QUrl lido(link);
+    EXPECT_EQ(lido.host(), GL("acompanhe.example"));
     EXPECT_TRUE(TPF_GeralCodigos::GerarLinkAcompanhamentoOS(ci, GL("7")).startsWith(GL("https://acompanhe.example/os/?key=")));
-    TPF_GeralCodigos::SetEnderecoAcompanhamento(QString());
+}
+
+TEST(TPF_GeralCodigos, WithoutAValidAddressNoLinkIsBuilt)
+{
+    const QString ci = GL("ABCD567890123456789XWXYZ99");
+    for (const QByteArray &valor : {QByteArray(), QByteArray("  "), QByteArray("acompanhe.example"),
+                                    QByteArray("ftp://acompanhe.example"), QByteArray("https://")}) {
+        EnderecoAcompanhamentoDefinido definido(valor);
+        try {
+            const QString link = TPF_GeralCodigos::GerarLinkAcompanhamento(ci, GL("1"));
+            ADD_FAILURE() << "link without a host: " << link.toStdString();
+        } catch (const TExceptionErroInterno &e) {
+            EXPECT_TRUE(e.Message().contains(GL("KELVOR_ACOMPANHAMENTO_URL"))) << e.Message().toStdString();
+        }
+    }
 }
 
 TEST(TPF_GeralCodigos, ArrayLookupsAndTermGroups)
@@ -87,6 +137,28 @@ TEST(TPF_GeralCodigos, ArrayLookupsAndTermGroups)
     EXPECT_TRUE(saida.isEmpty());
     TPF_GeralCodigos::SeparaArray({GL("x"), GL(""), GL("y")}, saida, QString(), QString(), QString());
     EXPECT_EQ(saida, (QList<TArrayOfString>{{GL("x"), GL("y")}}));
+}
+
+TEST(TPF_GeralCodigos, UniqueCardinalsNeverRepeatAcrossThreads)
+{
+    // Calls as close together as the machine allows, from several threads at
+    // once: not one number may come back twice.
+    constexpr int kThreads = 4;
+    constexpr int kPorThread = 5000;
+    std::vector<std::vector<quint32>> obtidos(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&obtidos, t] {
+            for (int i = 0; i < kPorThread; ++i)
+                obtidos[t].push_back(TPF_GeralCodigos::GetUniqueCardinal());
+        });
+    for (std::thread &t : threads)
+        t.join();
+    QSet<quint32> unicos;
+    for (const auto &lista : obtidos)
+        for (quint32 n : lista)
+            unicos.insert(n);
+    EXPECT_EQ(unicos.size(), kThreads * kPorThread);
 }
 
 TEST(TPF_GeralCodigos, GeneratedCodes)

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(TPF_Numeric, ArredondarAndTruncarEdgeValues)
 {
     struct Case { double value; int decimals; bool paraMais; double expected; };
@@ -71,6 +73,20 @@ TEST(TPF_Numeric, NroExtensoJoinsThePiecesAsPrinted)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TPF_Numeric::NroExtenso(c.value), c.pieces.join(QString())) << c.value;
+}
+
+TEST(TPF_Numeric, NroExtensoSpellsUpToTheLastGroupAndRefusesBeyond)
+{
+    // The largest amount the twelve digits hold is spelled in full.
+    EXPECT_EQ(TPF_Numeric::NroExtenso(999999999999.99),
+              QStringLiteral(" Novecentos e Noventa e Nove bilhões  Novecentos e Noventa e Nove milhões "
+                             " Novecentos e Noventa e Nove mil  Novecentos e Noventa e Nove Reais e "
+                             " Noventa e Nove Centavos"));
+    const double alemDoLimite[] = {999999999999.995, 1e12, 5e12, 1e15, 1e300,
+                                   std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN()};
+    for (double v : alemDoLimite)
+        EXPECT_THROW(TPF_Numeric::NroExtenso(v), EExceptionValidation) << v;
 }
 
 TEST(TPF_Numeric, VariantConversions)

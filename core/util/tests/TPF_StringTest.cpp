@@ -223,6 +223,33 @@ TEST(TPF_String, SaveToFileCreatesFoldersAndAppendsLinesKeepingTheEncoding)
     EXPECT_EQ(u.readAll(), QByteArray("\xEF\xBB\xBF" "é\r\nç\r\n"));
 }
 
+TEST(TPF_String, SaveToFileOnlyAppendsAndNeverRewritesWhatTheFileHeld)
+{
+    // The earlier content is left byte for byte, whatever it holds: line feeds
+    // without carriage returns, bytes no code page maps, an open last line.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    struct Caso { QByteArray antes, depois; };
+    const Caso casos[] = {
+        {QByteArray("um\ndois\x81\x8D\n"), QByteArray("um\ndois\x81\x8D\nnovo\r\n")},
+        {QByteArray("sem fim"), QByteArray("sem fim\r\nnovo\r\n")},
+        {QByteArray("\xEF\xBB\xBF"), QByteArray("\xEF\xBB\xBFnovo\r\n")},
+        {QByteArray("\xFF\xFEx\0\n\0", 6), QByteArray("\xFF\xFEx\0\n\0n\0o\0v\0o\0\r\0\n\0", 18)},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        const QString name = tmp.filePath(QStringLiteral("log%1.txt").arg(++n));
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.antes);
+        f.close();
+        ASSERT_TRUE(TPF_String::SaveToFile(name, QStringLiteral("novo")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.depois) << n;
+        f.close();
+    }
+}
+
 TEST(TPF_String, SaveToFileFailuresAreReportedNotHidden)
 {
     EXPECT_THROW(TPF_String::SaveToFile(QStringLiteral("semPasta.txt"), QStringLiteral("x")), EExceptionValidation);

@@ -107,6 +107,11 @@ TEST(TPF_Validacao, InscricaoEstadualOfEveryState)
         {"AC", "0200482300112", false},            // must start with 01
         {"TO", "29040227836", false},              // kind 04 does not exist
         {"GO", "11094402-0", true}, {"GO", "11094402-1", true}, // the one number with two digits
+        // Only ASCII digits count: digits of other scripts are refused, not dropped.
+        {"SP", "110042490114\uFF11\uFF12", false}, {"SP", "11004249011\u0664", false},
+        {"SP", "\uFF11\uFF11\uFF10\uFF10\uFF14\uFF12\uFF14\uFF19\uFF10\uFF11\uFF11\uFF14", false},
+        // "ISENTO" stands only for a known state.
+        {"XX", "ISENTO", false}, {"", "isento", false}, {"S", "ISENTO", false},
     };
     for (const auto &c : outros)
         EXPECT_EQ(TPF_Validacao::InscricaoValida(L(c.ie), L(c.uf)), c.ok) << c.uf << " " << c.ie;
