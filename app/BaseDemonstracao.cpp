@@ -3,6 +3,8 @@
 #include "access/TPF_ControleUsuario.h"
 #include "core/shell/TProgramaPrincipal.h"
 #include "core/types/ConstanteEmbutida.h"
+#include "core/types/Exceptions.h"
+#include "core/types/FalhaArquivo.h"
 #include "core/types/TIniFile.h"
 #include "core/util/TPF_Criptografia.h"
 #include "platform/db/FbConnection.h"
@@ -12,6 +14,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -56,29 +61,55 @@ void popular(const QString &arquivo)
 
 } // namespace
 
+QString BaseDemonstracao::ArquivoBase(const QString &pPasta)
+{
+    return QFileInfo(pPasta + QStringLiteral("/dados/DEMONSTRACAO.FDB")).absoluteFilePath();
+}
+
+QString BaseDemonstracao::ArquivoEmConstrucao(const QString &pPasta)
+{
+    return ArquivoBase(pPasta) + QStringLiteral(".criando");
+}
+
 void BaseDemonstracao::Preparar(const QString &pPasta)
 {
+    // What a run stopped half-way left behind is never adopted.
+    const QString emConstrucao = ArquivoEmConstrucao(pPasta);
+    QFile::remove(emConstrucao);
+
     const QString ini = pPasta + QStringLiteral("/Kelvor.ini");
     if (QFileInfo::exists(ini))
         return;
-    const QString pastaDados = pPasta + QStringLiteral("/dados");
-    QDir().mkpath(pastaDados);
-    const QString arquivo = QFileInfo(pastaDados + QStringLiteral("/DEMONSTRACAO.FDB")).absoluteFilePath();
+    const QString pastaDados = QFileInfo(ArquivoBase(pPasta)).absolutePath();
+    const QString falha = FalhaPastaGravavel(pastaDados);
+    if (!falha.isEmpty())
+        throw TExceptionErroInterno(
+            QStringLiteral("Não foi possível criar a base de demonstração na pasta \"%1\": %2.").arg(pastaDados, falha));
+    const QString arquivo = ArquivoBase(pPasta);
     if (!QFileInfo::exists(arquivo)) {
-        SchemaDatabase::Create(arquivo, QStringLiteral("SYSDBA"), ConstanteEmbutidaD());
+        // Built under another name and renamed only when complete: a run
+        // killed half-way leaves no base that a later run would take as made.
+        SchemaDatabase::Create(emConstrucao, QStringLiteral("SYSDBA"), ConstanteEmbutidaD());
         try {
-            popular(arquivo);
+            popular(emConstrucao);
         } catch (...) {
-            QFile::remove(arquivo); // never leave a half-made base behind
+            QFile::remove(emConstrucao);
             throw;
+        }
+        if (std::rename(QFile::encodeName(emConstrucao).constData(), QFile::encodeName(arquivo).constData()) != 0) {
+            const int erro = errno;
+            QFile::remove(emConstrucao);
+            throw TExceptionErroInterno(QStringLiteral("Não foi possível criar a base de demonstração \"%1\": %2.")
+                                            .arg(arquivo, CausaFalhaArquivo(erro)));
         }
     }
 
-    // Written last: its presence says the base is complete.
+    // Written last: its presence says the base is complete. It holds the
+    // encrypted password of the base, so only its owner may read it.
     const QString temporario = ini + QStringLiteral(".novo");
     QFile::remove(temporario);
     {
-        TIniFile kelvor(temporario);
+        TIniFile kelvor(temporario, TIniFile::TAcesso::SomenteDono);
         kelvor.WriteInteger(QStringLiteral("GERAL"), QStringLiteral("QTDE_BASE"), 1);
         kelvor.WriteInteger(QStringLiteral("GERAL"), QStringLiteral("BASE_DEFAULT"), 1);
         kelvor.WriteInteger(QStringLiteral("GERAL"), QStringLiteral("EMPRESA_DEFAULT"), 1);
@@ -89,5 +120,8 @@ void BaseDemonstracao::Preparar(const QString &pPasta)
         kelvor.WriteString(QStringLiteral("BASE_01"), QStringLiteral("FIREBIRD_CRYPTO_AES"),
                            TPF_Criptografia::CriptografarAES256(ConstanteEmbutidaD(), ConstanteEmbutidaA()));
     }
-    QFile::rename(temporario, ini);
+    if (!QFile::rename(temporario, ini)) {
+        QFile::remove(temporario);
+        throw TExceptionErroInterno(QStringLiteral("Não foi possível criar o arquivo de configuração \"%1\".").arg(ini));
+    }
 }

@@ -11,7 +11,14 @@ inline const char *const Usuario = "ADMIN";
 inline const char *const Senha = "quillon";
 
 // Creates the base and the INI file in pPasta unless a "Kelvor.ini" is
-// there already (an existing installation is never touched).
+// there already (an existing installation is never touched). The base is
+// built as ArquivoEmConstrucao and renamed to ArquivoBase only when complete;
+// a file left under the first name by a run that was stopped is removed.
+// Raises TExceptionErroInterno naming the folder and the cause when the
+// folder cannot take the files.
 void Preparar(const QString &pPasta);
+
+QString ArquivoBase(const QString &pPasta);
+QString ArquivoEmConstrucao(const QString &pPasta);
 
 } // namespace BaseDemonstracao

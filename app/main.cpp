@@ -25,7 +25,9 @@
 #include "core/shell/TProxyCfgIni.h"
 #include "core/shell/T_SysControlleds.h"
 #include "core/types/CarregaIniSistema.h"
+#include "core/types/Constante.h"
 #include "core/types/ConstanteEmbutida.h"
+#include "core/types/FalhaArquivo.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
 #include "core/types/TPF_Versao.h"
@@ -38,6 +40,7 @@
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
 
+#include <QDir>
 #include <QMainWindow>
 #include <QScreen>
 #include <QThread>
@@ -51,8 +54,9 @@ namespace {
 // What the data layer and the start-up tasks need to know of the session.
 void ligarServicos()
 {
+    // The key of the encrypted passwords is read (and its size checked) when a
+    // password is opened, where a wrong setting is shown like any start-up error.
     TAbsDataBase::SetSenhaPadrao(ConstanteEmbutidaD());
-    TAbsDataBase::SetChaveSenhaAES256(ConstanteEmbutidaA());
     TAbsDataBase::SetDecifradorAES256(
         [](const QString &texto, const QString &chave) { return TPF_Criptografia::DescriptografarAES256(texto, chave); });
     TAbsDataBase::SetUsuarioLogadoProvider([] { return TDadosGerais::Instance()->UsuarioAtual()->ID; });
@@ -87,6 +91,23 @@ void ligarServicos()
     });
 }
 
+// The product folder takes the exception log and the proxy file. When it
+// cannot (KELVOR_DIR names a file, or a folder the user may not write), the
+// user is told once, with the folder and the cause; the session goes on.
+void avisarPastaSistema()
+{
+    const QString falha = FalhaPastaGravavel(PathSistema());
+    if (falha.isEmpty())
+        return;
+    const QString mensagem =
+        QStringLiteral("A pasta do sistema \"%1\" (KELVOR_DIR) não pode ser usada: %2. "
+                       "O registro de erros e a configuração de proxy não serão gravados.")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(PathSistema())), falha);
+    std::fprintf(stderr, "%s\n", mensagem.toUtf8().constData());
+    if (TPF_Interface::ExibirMensagem)
+        TPF_Interface::ExibirMensagem(nullptr, QStringLiteral("Aviso"), mensagem, false);
+}
+
 [[noreturn]] void encerrar(int code)
 {
     // The process ends at once: open connections are dropped by its end and
@@ -115,6 +136,7 @@ int main(int argc, char **argv)
 
     if (args.contains(QStringLiteral("--automacao")))
         Automacao::Iniciar();
+    avisarPastaSistema();
 
     std::unique_ptr<QMainWindow> principal;
     TPassosProgramaPrincipal p;

@@ -231,17 +231,21 @@ void TAbsDataBase::LimparMetadados()
 QString TAbsDataBase::SenhaConexao(const QString &pSenha, const QString &pSenhaCript)
 {
     QString senha = pSenha;
-    QString padrao, chave;
+    QString padrao;
+    std::optional<QString> chaveDefinida;
     std::function<QString(const QString &, const QString &)> decifrador;
     {
         QMutexLocker lock(&DbHooks().Mutex);
         padrao = DbHooks().SenhaPadrao.value_or(ConstanteEmbutidaD());
-        chave = DbHooks().ChaveAES256.value_or(ConstanteEmbutidaA());
+        chaveDefinida = DbHooks().ChaveAES256;
         decifrador = DbHooks().DecifradorAES256;
     }
     if (!decifrador)
         decifrador = [](const QString &texto, const QString &k) { return TPF_Criptografia::DescriptografarAES256(texto, k); };
     if (pSenhaCript == QLatin1String("S")) {
+        // The installation's key is read only when a password needs it: a
+        // wrong key setting must not stop a connection with a plain password.
+        const QString chave = chaveDefinida ? *chaveDefinida : ConstanteEmbutidaA();
         if (chave.isEmpty())
             throw TExceptionErroInterno(
                 QStringLiteral("Não foi configurada a chave que abre a senha criptografada do banco de dados!"));

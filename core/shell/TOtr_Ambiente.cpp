@@ -109,12 +109,13 @@ void TOtr_Ambiente::Alterar(const QString &pergunta, const QString &chave, const
         return;
 
     // The file first: when it cannot be written, nothing else changes.
-    TIniFile(FArquivoIni).WriteString(kAmbienteSecao, chave, valorIni);
+    // "Kelvor.ini" holds the encrypted database passwords: owner-only.
+    TIniFile(FArquivoIni, TIniFile::TAcesso::SomenteDono).WriteString(kAmbienteSecao, chave, valorIni);
     const QFileInfo ini(FArquivoIni);
     if (ini.absoluteDir().dirName() == QStringLiteral("64")) {
         const QString pai = QFileInfo(ini.absolutePath()).absolutePath() + QStringLiteral("/Kelvor.ini");
         if (QFileInfo::exists(pai))
-            TIniFile(pai).WriteString(kAmbienteSecao, chave, valorIni);
+            TIniFile(pai, TIniFile::TAcesso::SomenteDono).WriteString(kAmbienteSecao, chave, valorIni);
     }
 
     atualizaSessao();

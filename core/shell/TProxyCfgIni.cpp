@@ -60,7 +60,7 @@ TProxyConfigs TProxyCfgIni::RetornaConfigsProxy()
     const QString arquivo = ArquivoProxy();
     if (!QFile::exists(arquivo)) {
         QDir().mkpath(PathSistema());
-        TIniFile ini(arquivo);
+        TIniFile ini(arquivo, TIniFile::TAcesso::SomenteDono);
         ini.WriteString(kSecaoProxy, QStringLiteral("PROXY_HOST"), QString());
         ini.WriteInteger(kSecaoProxy, QStringLiteral("PROXY_PORT"), 0);
         ini.WriteString(kSecaoProxy, QStringLiteral("PROXY_USER"), QString());
@@ -82,7 +82,8 @@ void TProxyCfgIni::GravaConfigsProxy(const QString &pHost, int pPort, const QStr
                                      bool pProxyUtiliza)
 {
     QDir().mkpath(PathSistema());
-    TIniFile ini(ArquivoProxy());
+    // It holds the proxy password: readable by its owner only.
+    TIniFile ini(ArquivoProxy(), TIniFile::TAcesso::SomenteDono);
     ini.WriteString(kSecaoProxy, QStringLiteral("PROXY_HOST"), pHost);
     ini.WriteInteger(kSecaoProxy, QStringLiteral("PROXY_PORT"), pPort);
     ini.WriteString(kSecaoProxy, QStringLiteral("PROXY_USER"), pUser);

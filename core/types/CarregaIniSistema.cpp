@@ -4,6 +4,7 @@
 #include "core/types/Constante.h"
 #include "core/types/ConstanteEmbutida.h"
 #include "core/types/Exceptions.h"
+#include "core/types/FalhaArquivo.h"
 #include "core/types/FormatSettings.h"
 #include "core/types/TDadosGerais.h"
 #include "core/types/TIniFile.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -32,6 +34,33 @@ QString senhaDaBase(const TIniFile &ini, const QString &section)
     if (!antiga.isEmpty())
         return TPF_Criptografia::DesCriptografarAES(antiga, ConstanteEmbutidaB());
     return ini.ReadString(section, QStringLiteral("FIREBIRD_OPCAO"), ConstanteEmbutidaD());
+}
+
+// A file that cannot be read, or that is no text at all, would otherwise be
+// taken as empty: every base with default values and the login failing later
+// without naming the file. Both are reported here with the file and the cause.
+void verificarArquivoIni(const QString &caminho)
+{
+    const QString falha = FalhaArquivoLegivel(caminho);
+    if (!falha.isEmpty())
+        throw TExceptionErroInterno(
+            QStringLiteral("Não foi possível ler o arquivo de configuração \"%1\": %2.").arg(caminho, falha));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw TExceptionErroInterno(QStringLiteral("Não foi possível ler o arquivo de configuração \"%1\": %2.")
+                                        .arg(caminho, arquivo.errorString()));
+    const QByteArray bytes = arquivo.readAll();
+    int linha = 1;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == '\n')
+            ++linha;
+        else if ((b < 0x20 && b != '\r' && b != '\t') || b == 0x7F)
+            throw TExceptionErroInterno(
+                QStringLiteral("O arquivo de configuração \"%1\" está danificado: a linha %2 não é texto.")
+                    .arg(caminho)
+                    .arg(linha));
+    }
 }
 
 } // namespace
@@ -75,6 +104,7 @@ void CarregaIniSistema(const QString &pCaminhoIni)
     FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
     if (!QFileInfo(pCaminhoIni).isFile())
         throw TExceptionErroInterno(QStringLiteral("Arquivo de configuração não localizado!"));
+    verificarArquivoIni(pCaminhoIni);
 
     TIniFile ini(pCaminhoIni);
     TDadosGerais *dados = TDadosGerais::Instance();

@@ -9,6 +9,9 @@
 //   B  KELVOR_CHAVE_AES_ANTIGA 10-byte key of FIREBIRD_CRYPTO
 //   C  KELVOR_SENHA_ALTERNATIVA the password the login tries for a base without one
 //   D  KELVOR_SENHA_PADRAO    the default of FIREBIRD_OPCAO
+//
+// A and B raise TExceptionErroInterno, naming the setting, when the key set
+// is not exactly the size its cipher takes (32 and 10 bytes).
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "core/types/TIniFile.h"
 
 #include "core/types/Exceptions.h"
+#include "core/types/FalhaArquivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cerrno>
 
 namespace {
 
@@ -29,7 +32,7 @@ QString profileValue(QString value)
 
 } // namespace
 
-TIniFile::TIniFile(const QString &pFileName) : FFileName(pFileName)
+TIniFile::TIniFile(const QString &pFileName, TAcesso pAcesso) : FFileName(pFileName), FAcesso(pAcesso)
 {
     load();
 }
@@ -103,8 +106,22 @@ void TIniFile::save() const
     QDir().mkpath(folder);
     // Written to a side file and renamed, so a failed write never leaves half a file.
     QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TExceptionErroInterno(QStringLiteral("Não foi possível gravar o arquivo \"%1\"!").arg(FFileName));
+    bool ok = file.open(QIODevice::WriteOnly);
+    // The side file is restricted before a byte of the secret is in it.
+    if (ok && FAcesso == TAcesso::SomenteDono)
+        ok = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const int erroAbertura = ok ? 0 : errno;
+    if (ok)
+        ok = file.write(bytes) == bytes.size() && file.commit();
+    if (!ok) {
+        const int erro = erroAbertura ? erroAbertura : errno;
+        file.cancelWriting();
+        QString causa = FalhaPastaGravavel(folder);
+        if (causa.isEmpty())
+            causa = erro ? CausaFalhaArquivo(erro) : file.errorString();
+        throw TExceptionErroInterno(
+            QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(FFileName, causa));
+    }
 }
 
 int TIniFile::findSection(const QString &section) const

@@ -9,6 +9,10 @@
 // Files are read as UTF-8 when they are valid UTF-8 (or carry a byte-order
 // mark) and as Windows-1252 otherwise; a file is written back in the encoding
 // it was read in, a new file in UTF-8.
+//
+// A file that holds secrets (encrypted passwords) is opened SomenteDono: every
+// write leaves it readable and writable by its owner only (0600), whatever the
+// permissions it had; the others keep theirs (a new one gets the defaults).
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +21,9 @@
 class TIniFile
 {
 public:
-    explicit TIniFile(const QString &pFileName);
+    enum class TAcesso { Padrao, SomenteDono };
+
+    explicit TIniFile(const QString &pFileName, TAcesso pAcesso = TAcesso::Padrao);
 
     const QString &FileName() const { return FFileName; }
 
@@ -27,7 +33,8 @@ public:
     // A number: non-zero is true; anything else gives the default.
     bool ReadBool(const QString &Section, const QString &Ident, bool Default) const;
 
-    // Raises TExceptionErroInterno when the file cannot be written.
+    // Raises TExceptionErroInterno, naming the file and the cause, when the
+    // file cannot be written.
     void WriteString(const QString &Section, const QString &Ident, const QString &Value);
     void WriteInteger(const QString &Section, const QString &Ident, int Value);
     void WriteBool(const QString &Section, const QString &Ident, bool Value);
@@ -61,4 +68,5 @@ private:
     QList<Line> FLines;
     bool FUtf8 = true;
     bool FBom = false;
+    TAcesso FAcesso = TAcesso::Padrao;
 };

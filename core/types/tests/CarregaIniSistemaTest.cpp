@@ -1,6 +1,7 @@
 #include "core/types/CarregaIniSistema.h"
 
 #include "core/types/Constante.h"
+#include "core/types/ConstanteEmbutida.h"
 #include "core/types/Exceptions.h"
 #include "core/types/FormatSettings.h"
 #include "core/types/TDadosGerais.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -107,6 +109,93 @@ TEST(CarregaIniSistema, AnUnreadablePasswordStopsTheStartAndKeepsTheOldList)
     QTemporaryDir zero;
     CarregaIniSistema(escrever(zero, "[GERAL]\r\nQTDE_BASE=0\r\n"));
     EXPECT_TRUE(GCfcDatabases().isEmpty());
+}
+
+// Sets one environment setting for a test and puts the old value back.
+class Ambiente
+{
+public:
+    Ambiente(const char *nome, const QByteArray &valor)
+        : FNome(nome), FAntigo(qgetenv(nome)), FHavia(qEnvironmentVariableIsSet(nome))
+    {
+        qputenv(nome, valor);
+    }
+    ~Ambiente()
+    {
+        if (FHavia)
+            qputenv(FNome, FAntigo);
+        else
+            qunsetenv(FNome);
+    }
+
+private:
+    const char *FNome;
+    QByteArray FAntigo;
+    bool FHavia;
+};
+
+TEST(ConstanteEmbutida, AKeyOfTheWrongSizeIsRefusedNamingTheSetting)
+{
+    struct Caso { const char *nome; QByteArray valor; bool aceita; };
+    const Caso casos[] = {
+        {"KELVOR_CHAVE_AES", "abc", false},
+        {"KELVOR_CHAVE_AES", QByteArray(31, 'k'), false},
+        {"KELVOR_CHAVE_AES", QByteArray(33, 'k'), false},
+        {"KELVOR_CHAVE_AES", QByteArray(32, 'k'), true},
+        {"KELVOR_CHAVE_AES_ANTIGA", "curta", false},
+        {"KELVOR_CHAVE_AES_ANTIGA", "0123456789", true},
+    };
+    for (const Caso &c : casos) {
+        Ambiente a(c.nome, c.valor);
+        const bool antiga = QByteArray(c.nome).endsWith("ANTIGA");
+        try {
+            const QString chave = antiga ? ConstanteEmbutidaB() : ConstanteEmbutidaA();
+            EXPECT_TRUE(c.aceita) << c.nome << " " << c.valor.constData();
+            EXPECT_EQ(chave.toLatin1(), c.valor);
+        } catch (const TExceptionErroInterno &e) {
+            EXPECT_FALSE(c.aceita) << c.nome << " " << c.valor.constData();
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.nome))) << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QString::fromLatin1(c.valor))) << "the key itself is never shown";
+        }
+    }
+    // The start-up reader stops on it instead of opening passwords with a padded key.
+    Ambiente curta("KELVOR_CHAVE_AES", "abc");
+    QTemporaryDir dir;
+    const QByteArray cifrada = TPF_Criptografia::CriptografarAES256(QStringLiteral("s"), QStringLiteral("abc")).toLatin1();
+    EXPECT_THROW(CarregaIniSistema(escrever(dir, "[BASE_01]\r\nFIREBIRD_CRYPTO_AES=" + cifrada + "\r\n")),
+                 TExceptionErroInterno);
+}
+
+TEST(CarregaIniSistema, ADamagedOrUnreadableFileIsNamedWithTheCause)
+{
+    QTemporaryDir dir;
+    QByteArray lixo;
+    for (int i = 0; i < 512; ++i)
+        lixo += char((i * 37 + 11) % 256);
+    const QString danificado = escrever(dir, "[GERAL]\r\nQTDE_BASE=1\r\n" + lixo);
+    try {
+        CarregaIniSistema(danificado);
+        FAIL() << "no exception";
+    } catch (const TExceptionErroInterno &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("O arquivo de configuração \"%1\" está danificado: a linha 3 não é texto.")
+                                   .arg(danificado));
+    }
+
+    // A file nobody may read (the process may run with rights that read any
+    // file, so a kernel file that is write-only even for them serves then).
+    QString ilegivel = escrever(dir, "[GERAL]\r\n");
+    QFile::setPermissions(ilegivel, QFileDevice::WriteOwner);
+    if (QFile f(ilegivel); f.open(QIODevice::ReadOnly))
+        ilegivel = QStringLiteral("/proc/sys/vm/compact_memory");
+    if (QFile f(ilegivel); !QFileInfo(ilegivel).isFile() || f.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no unreadable file can be made here";
+    try {
+        CarregaIniSistema(ilegivel);
+        FAIL() << "no exception";
+    } catch (const TExceptionErroInterno &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível ler o arquivo de configuração \"%1\": permissão negada.")
+                                   .arg(ilegivel));
+    }
 }
 
 } // namespace

@@ -87,4 +87,41 @@ TEST(TIniFile, AMissingFileReadsDefaultsAndAnUnwritableOneIsReported)
     EXPECT_THROW(blocked.WriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c")), TExceptionErroInterno);
 }
 
+TEST(TIniFile, AFileWithSecretsIsWrittenForItsOwnerOnly)
+{
+    QTemporaryDir dir;
+    const QFileDevice::Permissions somenteDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // New, and already there readable by everyone: both end owner-only.
+    const QString novo = dir.path() + QStringLiteral("/novo.ini");
+    TIniFile(novo, TIniFile::TAcesso::SomenteDono).WriteString(QStringLiteral("A"), QStringLiteral("SENHA"), QStringLiteral("x"));
+    const QString antigo = writeFile(dir, "[A]\r\nB=1\r\n");
+    QFile::setPermissions(antigo, somenteDono | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    TIniFile(antigo, TIniFile::TAcesso::SomenteDono).WriteString(QStringLiteral("A"), QStringLiteral("SENHA"), QStringLiteral("x"));
+    for (const QString &nome : {novo, antigo}) {
+        const QFileDevice::Permissions p = QFile::permissions(nome)
+                                           & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        EXPECT_EQ(p, somenteDono) << nome.toStdString();
+    }
+    // Other files keep what they had.
+    const QString comum = dir.path() + QStringLiteral("/comum.ini");
+    QFile::copy(antigo, comum);
+    QFile::setPermissions(comum, somenteDono | QFileDevice::ReadOther);
+    TIniFile(comum).WriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("2"));
+    EXPECT_TRUE(QFile::permissions(comum) & QFileDevice::ReadOther);
+}
+
+TEST(TIniFile, AFailedWriteNamesTheFileAndTheCause)
+{
+    QTemporaryDir dir;
+    const QString arquivo = writeFile(dir, "x");
+    const QString dentroDeArquivo = arquivo + QStringLiteral("/sub/x.ini"); // a file stands where a folder should
+    try {
+        TIniFile(dentroDeArquivo).WriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c"));
+        FAIL() << "no exception";
+    } catch (const TExceptionErroInterno &e) {
+        EXPECT_TRUE(e.Message().contains(dentroDeArquivo)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("não é uma pasta"))) << e.Message().toStdString();
+    }
+}
+
 } // namespace
