@@ -80,6 +80,8 @@ void BaseDemonstracao::Preparar(const QString &pPasta)
     const QString ini = pPasta + QStringLiteral("/Kelvor.ini");
     if (QFileInfo::exists(ini))
         return;
+    // A wrong key setting stops the first run before anything is built.
+    const QString chave = ConstanteEmbutidaA();
     const QString pastaDados = QFileInfo(ArquivoBase(pPasta)).absolutePath();
     const QString falha = FalhaPastaGravavel(pastaDados);
     if (!falha.isEmpty())
@@ -118,7 +120,7 @@ void BaseDemonstracao::Preparar(const QString &pPasta)
         kelvor.WriteString(QStringLiteral("BASE_01"), QStringLiteral("DADOS_PATH"), arquivo);
         kelvor.WriteInteger(QStringLiteral("BASE_01"), QStringLiteral("EMPRESA_DEFAULT"), 1);
         kelvor.WriteString(QStringLiteral("BASE_01"), QStringLiteral("FIREBIRD_CRYPTO_AES"),
-                           TPF_Criptografia::CriptografarAES256(ConstanteEmbutidaD(), ConstanteEmbutidaA()));
+                           TPF_Criptografia::CriptografarAES256(ConstanteEmbutidaD(), chave));
     }
     if (!QFile::rename(temporario, ini)) {
         QFile::remove(temporario);

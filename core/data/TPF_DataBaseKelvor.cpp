@@ -114,6 +114,15 @@ QString dbKelvorBaixar(const QString &url, const TParametrosDbKelvor &p)
     return TPF_Criptografia::DescriptografarAES256(QString::fromLatin1(r.Corpo).trimmed(), p.ChaveAES256);
 }
 
+// 0 to limite - 1, from the parameters' source when there is one; a value
+// out of range from it is a programming fault and never picks a wrong server.
+quint32 dbKelvorSorteio(const TParametrosDbKelvor &p, quint32 limite)
+{
+    const quint32 n = p.Sorteio ? p.Sorteio(limite) : QRandomGenerator::global()->bounded(limite);
+    Q_ASSERT(n < limite);
+    return n % limite;
+}
+
 } // namespace
 
 TParametrosDbKelvor TPF_DataBaseKelvor::Parametros()
@@ -162,7 +171,7 @@ TCfcDatabase TPF_DataBaseKelvor::LerSecao(const QString &pIniTexto, const QStrin
     QString secao = QStringLiteral("BASE_");
     if (pEscolhaAleatoria) {
         if (n >= 1)
-            secao = dbKelvorSecaoBase(1 + int(QRandomGenerator::global()->bounded(n)));
+            secao = dbKelvorSecaoBase(1 + int(dbKelvorSorteio(p, quint32(n))));
     } else if (!pAlias.isEmpty()) {
         for (int i = 1; i <= n; ++i)
             if (ini.Texto(dbKelvorSecaoBase(i), "DADOS_ALIAS", QString()) == pAlias)
@@ -177,7 +186,7 @@ TCfcDatabase TPF_DataBaseKelvor::GetConfigDbKelvor(quint8 pBase)
     const QString ini = dbKelvorBaixar(p.UrlBasesKelvor, p);
     TDataBaseKelvor servidor = TDataBaseKelvor(pBase);
     if (pBase == QualquerServidor)
-        servidor = TDataBaseKelvor(QRandomGenerator::global()->bounded(4));
+        servidor = TDataBaseKelvor(dbKelvorSorteio(p, 4));
     return LerSecao(ini, AliasServidor(servidor), false);
 }
 

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // The maker's database servers. 255 asks for any of the first four.
 enum class TDataBaseKelvor : quint8
 {
@@ -35,6 +37,9 @@ struct TParametrosDbKelvor
     QString ChaveAES256;   // opens the file and FIREBIRD_CRYPTO_AES
     QString ChaveAES;      // opens FIREBIRD_CRYPTO
     QString SenhaPadrao;   // default of FIREBIRD_OPCAO
+    // Draws a whole number from 0 to pLimite - 1 for the random choices of a
+    // server; the process-wide generator when empty.
+    std::function<quint32(quint32 pLimite)> Sorteio;
 };
 
 class TPF_DataBaseKelvor

@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 QString executavel()
@@ -114,6 +116,91 @@ TEST_F(Programa, WithoutAnInstallationFileTheStartFailsBeforeTheLogin)
     EXPECT_TRUE(saida.contains(QStringLiteral("MENSAGEM Arquivo de configuração não localizado!")));
     EXPECT_NE(proc.exitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Kelvor.ini"))));
+}
+
+TEST_F(Programa, ALeftoverOfAStoppedFirstRunIsRemovedAndTheBaseIsBuiltWhole)
+{
+    // A first run stopped while it built the base left its half-made file.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("dados")));
+    const QString sobra = dir.filePath(QStringLiteral("dados/DEMONSTRACAO.FDB.criando"));
+    QFile meio(sobra);
+    ASSERT_TRUE(meio.open(QIODevice::WriteOnly));
+    meio.write(QByteArray(4096, '\x5A'));
+    meio.close();
+
+    iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("login ADMIN quillon"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("JANELA Quillon Server "));
+    enviar(QStringLiteral("fechar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    EXPECT_EQ(proc.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(sobra));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("dados/DEMONSTRACAO.FDB"))));
+    // It holds the encrypted password of the base: its owner alone reads it.
+    const QFileDevice::Permissions outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(dir.filePath(QStringLiteral("Kelvor.ini"))) & outros, QFileDevice::Permissions());
+}
+
+TEST_F(Programa, StartFailuresNameTheSettingOrTheFolderAndTheCause)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(QProcessEnvironment &)> prepara;
+        QString mensagem;
+    };
+    const QString dados = dir.filePath(QStringLiteral("dados"));
+    const Caso casos[] = {
+        {"chave curta", [](QProcessEnvironment &env) { env.insert(QStringLiteral("KELVOR_CHAVE_AES"), QStringLiteral("abc")); },
+         QStringLiteral("MENSAGEM A configuração KELVOR_CHAVE_AES deve ter exatamente 32 caracteres; a informada tem 3.")},
+        {"pasta de dados impossível",
+         [&dados](QProcessEnvironment &) {
+             QFile f(dados); // a file where the folder of the base must go
+             f.open(QIODevice::WriteOnly);
+         },
+         QStringLiteral("MENSAGEM Não foi possível criar a base de demonstração na pasta \"%1\": \"%1\" não é uma pasta.")
+             .arg(dados)},
+    };
+    const QProcessEnvironment base = proc.processEnvironment();
+    for (const Caso &c : casos) {
+        QProcessEnvironment env = base;
+        c.prepara(env);
+        proc.setProcessEnvironment(env);
+        iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+        ASSERT_TRUE(proc.waitForFinished(60000)) << c.nome;
+        const QStringList linhas = QString::fromUtf8(proc.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(linhas, QStringList{c.mensagem}) << c.nome;
+        EXPECT_NE(proc.exitCode(), 0) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Kelvor.ini")))) << c.nome;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("dados/DEMONSTRACAO.FDB")))) << c.nome;
+        QFile::remove(dados);
+        QDir(dados).removeRecursively();
+    }
+}
+
+TEST_F(Programa, AProductFolderThatCannotBeUsedIsNamedOnceAndTheSessionGoesOn)
+{
+    const QString arquivo = dir.filePath(QStringLiteral("kelvor-arquivo"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QProcessEnvironment env = proc.processEnvironment();
+    env.insert(QStringLiteral("KELVOR_DIR"), arquivo);
+    proc.setProcessEnvironment(env);
+    iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(),
+              QStringLiteral("MENSAGEM A pasta do sistema \"%1\" (KELVOR_DIR) não pode ser usada: \"%1\" não é uma pasta. "
+                             "O registro de erros e a configuração de proxy não serão gravados.")
+                  .arg(arquivo));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("login ADMIN quillon"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("JANELA Quillon Server "));
+    enviar(QStringLiteral("fechar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    EXPECT_EQ(proc.exitCode(), 0);
+    EXPECT_FALSE(QString::fromUtf8(proc.readAllStandardOutput()).contains(QStringLiteral("MENSAGEM")));
 }
 
 } // namespace

@@ -84,6 +84,25 @@ TEST_F(ExceptionHandlerTest, FaultsAreLoggedInTheLogFormatAndReported)
     EXPECT_EQ(lines[9], QStringLiteral("EExceptionValidation"));
 }
 
+TEST_F(ExceptionHandlerTest, ANewEntryIsAppendedAndTheEarlierLogIsNeverRewritten)
+{
+    // Earlier entries stay byte for byte, even what a rewrite through a code
+    // page would change (line feeds alone, bytes the code page lacks).
+    const QByteArray antes("entrada antiga\nbyte \x81\n");
+    {
+        QFile f(ArquivoLogExcecao());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(antes);
+    }
+    TPF_Interface::ExceptionSave(nullptr, TExceptionErroInterno(QStringLiteral("nova")));
+    QFile f(ArquivoLogExcecao());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray depois = f.readAll();
+    EXPECT_TRUE(depois.startsWith(antes));
+    EXPECT_TRUE(depois.mid(antes.size()).startsWith("Janela Indispon")) << depois.toStdString();
+    EXPECT_TRUE(depois.endsWith(QByteArray(60, '-') + "\r\n"));
+}
+
 TEST_F(ExceptionHandlerTest, PointOfSaleMessagesAreLoggedButNotReported)
 {
     const int antes = TPF_Interface::ExcecoesEnviadas();

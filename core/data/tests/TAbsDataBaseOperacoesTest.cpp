@@ -4,10 +4,6 @@
 #include "platform/db/FbError.h"
 #include "tests/support/DatabaseTest.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,21 +86,36 @@ TEST_F(Operacoes, DirectStatementJoinsTheCallersUnitOfWork)
 
 TEST_F(Operacoes, BackgroundStatementRunsOnItsOwnConnection)
 {
+    auto descricao = [this](const QString &tabela, int id) {
+        return Outra->GetLookup(id, QStringLiteral("ID"), tabela, QStringLiteral("DESCRICAO"), {}, nullptr, false);
+    };
+    // The caller holds an open transaction with a change of its own: the
+    // background statement neither joins it nor waits for it.
+    TAbsTransaction *t = BD->Transaction();
+    t->StartTransaction();
+    BD->ExecuteSQL(t, QStringLiteral("update LKPTESTE_GRADE set DESCRICAO = 'do chamador' where ID = 1"));
     EXPECT_TRUE(BD->ExecuteSQLSegundoPlano(nullptr, QStringLiteral("update LKPTESTE set DESCRICAO = ? where ID = ?"),
                                            {QStringLiteral("fundo"), 1}));
-    QDeadlineTimer deadline(20000);
-    QVariant v;
-    while (!deadline.hasExpired()) {
-        v = Outra->GetLookup(1, QStringLiteral("ID"), QStringLiteral("LKPTESTE"), QStringLiteral("DESCRICAO"), {},
-                             nullptr, false);
-        if (v == QStringLiteral("fundo"))
-            break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    EXPECT_EQ(v, QStringLiteral("fundo"));
-    // A failing statement reaches nobody.
-    EXPECT_TRUE(BD->ExecuteSQLSegundoPlano(nullptr, QStringLiteral("update NAO_EXISTE set X = 1")));
+    ASSERT_TRUE(TAbsDataBase::AguardarSegundoPlano(120000));
+    EXPECT_EQ(descricao(QStringLiteral("LKPTESTE"), 1), QStringLiteral("fundo")); // committed on its own
+    EXPECT_TRUE(t->InTransaction());
+    EXPECT_EQ(descricao(QStringLiteral("LKPTESTE_GRADE"), 1), QStringLiteral("v1")); // the caller's change is still its own
+    t->Rollback();
+    EXPECT_EQ(descricao(QStringLiteral("LKPTESTE"), 1), QStringLiteral("fundo")); // the caller's rollback leaves it
+
+    // A failing statement reaches nobody: the caller gets no error, the rows
+    // it changed before failing are undone, and the caller's connection and
+    // transaction go on as before.
+    BD->ExecuteSQL(nullptr, QStringLiteral("insert into LKPTESTE (ID, DESCRICAO) values (2, 'v2')"));
+    EXPECT_NO_THROW(BD->ExecuteSQLSegundoPlano(
+        nullptr, QStringLiteral("update LKPTESTE set DESCRICAO = case when ID = 1 then 'falhou' "
+                                "else cast(1 / 0 as varchar(10)) end")));
+    ASSERT_TRUE(TAbsDataBase::AguardarSegundoPlano(120000));
+    EXPECT_EQ(descricao(QStringLiteral("LKPTESTE"), 1), QStringLiteral("fundo"));
+    EXPECT_EQ(descricao(QStringLiteral("LKPTESTE"), 2), QStringLiteral("v2"));
+    EXPECT_FALSE(BD->Transaction()->InTransaction());
+    EXPECT_TRUE(BD->ExecuteSQL(nullptr, QStringLiteral("update LKPTESTE set DESCRICAO = 'depois' where ID = 2")));
+    EXPECT_EQ(descricao(QStringLiteral("LKPTESTE"), 2), QStringLiteral("depois"));
 }
 
 TEST_F(Operacoes, LookupReadsOnceWithinTheLifetimeAndAgainAfterIt)

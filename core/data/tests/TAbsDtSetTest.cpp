@@ -232,6 +232,16 @@ TEST_F(AbsDtSetTest, AFailedSaveRestoresEveryRowExactly)
     const TDataSetSnapshot before = d.TakeSnapshot();
 
     EXPECT_ANY_THROW(d.SendToDB());
+    // Every stored row, hidden deletions included, is back as it was, value
+    // for value, and so is the row the cursor was on.
+    const TDataSetSnapshot after = d.TakeSnapshot();
+    ASSERT_EQ(after.Rows.size(), before.Rows.size());
+    for (qsizetype i = 0; i < before.Rows.size(); ++i) {
+        EXPECT_EQ(after.Rows[i].Id, before.Rows[i].Id) << i;
+        EXPECT_EQ(after.Rows[i].Values, before.Rows[i].Values) << i;
+    }
+    EXPECT_EQ(after.NextId, before.NextId);
+    EXPECT_EQ(after.Current, before.Current);
     EXPECT_EQ(Count("TST_CLI"), 2);
     EXPECT_EQ(BD->GetLookup(1, "ID", "TST_CLI", "NOME", QString(), nullptr, false), QVariant("um"));
     EXPECT_EQ(d.Status(), TDtSetStatus::DtSetSt_Browsing);
@@ -243,7 +253,6 @@ TEST_F(AbsDtSetTest, AFailedSaveRestoresEveryRowExactly)
     d.SetStatus(TDtSetStatus::DtSetSt_Browsing);
     d.Locate("ID", 50);
     EXPECT_EQ(d.FieldByName("NOME")->AsString(), "novo");
-    Q_UNUSED(before);
 
     // Mended and sent again, the same rows are written once.
     d.Locate("NOME", "chave repetida");

@@ -4,7 +4,6 @@
 #include "core/util/TPF_Criptografia.h"
 #include "tests/support/FakeHttpServer.h"
 
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -111,20 +110,45 @@ TEST_F(TPF_DataBaseKelvorTest, AnyServerPicksOneOfTheFirstFour)
     for (int i = 0; i < 9; ++i)
         ini += QStringLiteral("[BASE_%1]\nDADOS_ALIAS=%2\n").arg(i + 1, 2, 10, QLatin1Char('0')).arg(alias(TDataBaseKelvor(i)));
     publica("/bases_kelvor.dat", ini);
-    const QSet<QString> primeiros = {alias(TDataBaseKelvor(0)), alias(TDataBaseKelvor(1)),
-                                     alias(TDataBaseKelvor(2)), alias(TDataBaseKelvor(3))};
-    for (int i = 0; i < 20; ++i)
-        EXPECT_TRUE(primeiros.contains(TPF_DataBaseKelvor::GetConfigDbKelvor(TPF_DataBaseKelvor::QualquerServidor).Alias));
+    // Every draw of the random source maps to its own server, among four.
+    QList<quint32> limites;
+    quint32 proximo = 0;
+    TParametrosDbKelvor p = TPF_DataBaseKelvor::Parametros();
+    p.Sorteio = [&](quint32 limite) {
+        limites << limite;
+        return proximo;
+    };
+    TPF_DataBaseKelvor::SetParametros(p);
+    QStringList escolhidos;
+    for (proximo = 0; proximo < 4; ++proximo)
+        escolhidos << TPF_DataBaseKelvor::GetConfigDbKelvor(TPF_DataBaseKelvor::QualquerServidor).Alias;
+    EXPECT_EQ(escolhidos, (QStringList{alias(TDataBaseKelvor(0)), alias(TDataBaseKelvor(1)),
+                                       alias(TDataBaseKelvor(2)), alias(TDataBaseKelvor(3))}));
+    EXPECT_EQ(limites, (QList<quint32>{4, 4, 4, 4}));
+    // A named server is never drawn.
+    EXPECT_EQ(TPF_DataBaseKelvor::GetConfigDbKelvor(TDataBaseKelvor::TDbKlv_Suporte).Alias,
+              alias(TDataBaseKelvor::TDbKlv_Suporte));
+    EXPECT_EQ(limites.size(), 4);
 }
 
 TEST_F(TPF_DataBaseKelvorTest, FiscalBaseIsOneOfTheListedSections)
 {
     publica("/base_fiscal.dat", "[GERAL]\nQTDE_BASE=2\n[BASE_01]\nDADOS_ALIAS=F1\n[BASE_02]\nDADOS_ALIAS=F2\n"
                                 "[BASE_03]\nDADOS_ALIAS=FORA_DA_CONTAGEM\n");
-    for (int i = 0; i < 20; ++i) {
-        const QString a = TPF_DataBaseKelvor::GetConfigDbBaseFiscal().Alias;
-        EXPECT_TRUE(a == "F1" || a == "F2") << a.toStdString();
-    }
+    // The draw covers the counted sections only, and each draw picks its own.
+    QList<quint32> limites;
+    quint32 proximo = 0;
+    TParametrosDbKelvor p = TPF_DataBaseKelvor::Parametros();
+    p.Sorteio = [&](quint32 limite) {
+        limites << limite;
+        return proximo;
+    };
+    TPF_DataBaseKelvor::SetParametros(p);
+    QStringList escolhidos;
+    for (proximo = 0; proximo < 2; ++proximo)
+        escolhidos << TPF_DataBaseKelvor::GetConfigDbBaseFiscal().Alias;
+    EXPECT_EQ(escolhidos, (QStringList{"F1", "F2"}));
+    EXPECT_EQ(limites, (QList<quint32>{2, 2}));
 }
 
 TEST_F(TPF_DataBaseKelvorTest, DownloadAndDecryptionErrorsReachTheCaller)

@@ -71,6 +71,10 @@ TEST_F(ProxyCfgIniTest, SavedSettingsReadBackWithThePasswordNeverStoredInClear)
     EXPECT_EQ(c.Proxy_user, QStringLiteral("joao"));
     EXPECT_EQ(c.Proxy_pass, QStringLiteral("s3nh@Forte"));
     EXPECT_TRUE(c.Proxy_Utiliza);
+    // Only its owner may read the file that holds the password.
+    const QFileDevice::Permissions outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(TProxyCfgIni::ArquivoProxy()) & outros, QFileDevice::Permissions());
 }
 
 TEST_F(ProxyCfgIniTest, PasswordsOfEarlierInstallationsAndUseFlags)

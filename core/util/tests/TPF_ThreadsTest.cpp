@@ -86,10 +86,22 @@ TEST(TPF_Threads, ExceptionOnTheMainThreadIsDroppedAndLaterWorkStillRuns)
 
 TEST(TPF_Threads, EmptyWorkIsAcceptedAndDoesNothing)
 {
-    TPF_Threads::Run(nullptr);
-    TPF_Threads::RunfterDelay(nullptr, 0);
-    TPF_Threads::RunAfterDelayInUIThread(nullptr, 0);
+    // No call raises, every task ends, nothing is left queued for the main
+    // thread, and the pool and the main queue take work as before.
+    EXPECT_NO_THROW(TPF_Threads::Run(nullptr));
+    EXPECT_NO_THROW(TPF_Threads::RunfterDelay(nullptr, 0));
+    EXPECT_NO_THROW(TPF_Threads::RunAfterDelayInUIThread(nullptr, 0));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    QCoreApplication::processEvents();
+
+    std::atomic<int> noPool = 0;
+    int naPrincipal = 0;
+    TPF_Threads::Run([&] { ++noPool; });
+    TPF_Threads::RunfterDelay([&] { ++noPool; }, 0);
+    TPF_Threads::RunAfterDelayInUIThread([&] { ++naPrincipal; }, 0);
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_EQ(noPool, 2);
+    EXPECT_EQ(naPrincipal, 1);
 }
