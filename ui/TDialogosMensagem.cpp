@@ -136,6 +136,17 @@ void janelaTexto(const QString &titulo, const QString &subtitulo, const QString 
     d.exec();
 }
 
+// A short notice: the text beside an icon and one button.
+void caixaAviso(const QString &texto, const QString &titulo, QMessageBox::Icon icone, const QString &botao)
+{
+    QMessageBox box(icone, titulo, texto, QMessageBox::NoButton, janelaMae());
+    box.setObjectName(QStringLiteral("Aviso"));
+    QPushButton *b = box.addButton(botao, QMessageBox::AcceptRole);
+    box.setDefaultButton(b);
+    box.setEscapeButton(b);
+    box.exec();
+}
+
 void janelaExcecao(const std::exception &e, bool classico)
 {
     const TAparencia a = aparenciaDe(e, classico);
@@ -243,7 +254,7 @@ TDialogosMensagem TDialogosMensagem::Padrao()
     TDialogosMensagem d;
     d.MessageBox = caixaClassica;
     d.Aviso = [](const QString &texto, const QString &titulo) {
-        janelaTexto(titulo, QString(), texto, QColor(), QStringLiteral("&Fechar"));
+        caixaAviso(texto, titulo, QMessageBox::Warning, QStringLiteral("&Fechar"));
     };
     d.AvisoEmbutido = [](QWidget *parent, const QString &texto) {
         // The notice takes the panel's place until it is closed.
@@ -271,7 +282,7 @@ TDialogosMensagem TDialogosMensagem::Padrao()
     d.Toast = toast;
 
     d.AvisoDashboard = [](const QString &texto, const QString &titulo) {
-        janelaTexto(titulo, QString(), texto, QColor(), QStringLiteral("Confirmar"));
+        caixaAviso(texto, titulo, QMessageBox::Warning, QStringLiteral("Confirmar"));
     };
     d.ConfirmacaoDashboard = [](const QString &texto, const QString &titulo, bool defaultYes) {
         return pergunta(texto, titulo, {{IDYES, QStringLiteral("Sim")}, {IDNO, QStringLiteral("Não")}},
@@ -279,7 +290,7 @@ TDialogosMensagem TDialogosMensagem::Padrao()
                == IDYES;
     };
     d.ErroDashboard = [](const QString &texto, const QString &titulo) {
-        janelaTexto(titulo, QString(), texto, QColor(255, 85, 85), QStringLiteral("Confirmar"));
+        caixaAviso(texto, titulo, QMessageBox::Information, QStringLiteral("Confirmar"));
     };
     d.TriConfirmacaoDashboard = [](const QString &texto, const QString &titulo, bool defaultYes) {
         return pergunta(texto, titulo,

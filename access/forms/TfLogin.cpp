@@ -103,9 +103,9 @@ TfLogin::TfLogin(QWidget *parent) : QDialog(parent)
     layout->addLayout(formBase);
     layout->addWidget(FPainelUsuario);
     layout->addWidget(FPainelCodigo);
-    layout->addStretch();
+    layout->addSpacing(8);
     layout->addLayout(botoes);
-    resize(380, 190);
+    resize(380, sizeHint().height());
 
     connect(FConfirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
     connect(FCancelar, &QPushButton::clicked, this, [this] { done(7); });
