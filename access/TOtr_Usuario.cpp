@@ -42,18 +42,47 @@ bool vazio(const QString &s)
     return s.trimmed().isEmpty();
 }
 
-// The row whose pChave equals pValor, read fresh (never from the lookup cache).
-TLinhaUsuario lerUsuario(const QString &pChave, const QString &pValor)
+// The first row of a read-only statement with named parameters, read fresh
+// (never from the lookup cache); empty when there is none. Parameters that
+// carry passwords or codes have names with SENHA, so the SQL trace masks them.
+QVariantList primeiraLinha(const QString &pSQL, const QVariantMap &pParametros)
 {
-    static const QStringList campos = {QStringLiteral("NEW_TIPO_SENHA"), QStringLiteral("NEW_CODIGO_VALIDACAO"),
-                                       QStringLiteral("NEW_SALT"),       QStringLiteral("SENHA"),
-                                       QStringLiteral("CODIGO_VALIDACAO"), QStringLiteral("ID"),
-                                       QStringLiteral("NOME"),           QStringLiteral("NEW_SENHA")};
+    TAbsDataBase *bd = TBaseDadosPadrao::BD();
+    std::unique_ptr<TAbsTransaction> tr(bd->GetNewAbsTransactionReadOnly());
+    std::unique_ptr<TAbsSQL> sql(tr->GetNewAbsSQL());
+    tr->StartTransaction();
+    QVariantList linha;
+    try {
+        sql->SQL().SetText(pSQL);
+        for (auto it = pParametros.cbegin(); it != pParametros.cend(); ++it)
+            sql->ParamByName(it.key()).SetValue(it.value());
+        sql->ExecQuery();
+        if (sql->Active() && !sql->IsEmpty())
+            for (int i = 0; i < sql->FieldCount(); ++i)
+                linha << sql->Fields(i)->Value();
+        sql->Close();
+        tr->Commit();
+    } catch (...) {
+        try {
+            tr->Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+    return linha;
+}
+
+// The user row whose pColuna equals pValor.
+TLinhaUsuario lerUsuario(const QString &pColuna, const QString &pValor)
+{
     TLinhaUsuario l;
     if (pValor.isEmpty())
         return l;
-    const QVariantList v = TBaseDadosPadrao::BD()->GetLookup(pValor, pChave, QStringLiteral("SYS_USUARIO"), campos,
-                                                             QString(), nullptr, false);
+    const QVariantList v = primeiraLinha(
+        QStringLiteral("select first 1 NEW_TIPO_SENHA, NEW_CODIGO_VALIDACAO, NEW_SALT, SENHA, CODIGO_VALIDACAO, ID, "
+                       "NOME, NEW_SENHA from SYS_USUARIO where ")
+            + pColuna + QStringLiteral(" = :SENHA_CHAVE"),
+        {{QStringLiteral("SENHA_CHAVE"), pValor}});
     if (v.isEmpty())
         return l;
     l.Existe = true;
@@ -74,7 +103,8 @@ bool esquemaLegado(const QVariant &tipoSenha)
 }
 
 // Moves a legacy account to the hash scheme. The legacy columns stay: other
-// programs of the family still read them.
+// programs of the family still read them. The hashes and the salt travel in
+// parameters the SQL trace masks.
 void converterConta(int id, const QVariant &senhaLegada, const QVariant &codigoLegado)
 {
     const QString salt = TPF_Criptografia::GerarSalt();
@@ -88,16 +118,22 @@ void converterConta(int id, const QVariant &senhaLegada, const QVariant &codigoL
         codigoLegado.isNull() ? QVariant() : QVariant(TOtr_Usuario::HashCodigo(codigoLegado.toString()));
     TAbsDataBase *bd = TBaseDadosPadrao::BD();
     std::unique_ptr<TAbsTransaction> tr(bd->GetNewAbsTransaction());
+    std::unique_ptr<TAbsSQL> sql(tr->GetNewAbsSQL());
     tr->StartTransaction();
     try {
-        bd->ExecuteSQL(tr.get(),
-                       QStringLiteral("UPDATE SYS_USUARIO\r"
-                                      "SET NEW_SENHA = :NEW_SENHA,\r"
-                                      "NEW_SALT  = :NEW_SALT,\r"
-                                      "NEW_CODIGO_VALIDACAO = :NEW_CODIGO_VALIDACAO,\r"
-                                      "NEW_TIPO_SENHA = :NEW_TIPO_SENHA\r"
-                                      "Where ID = :ID_USUARIO"),
-                       {novaSenha, salt, novoCodigo, 1, id});
+        sql->SQL().SetText(QStringLiteral("UPDATE SYS_USUARIO\r"
+                                          "SET NEW_SENHA = :NEW_SENHA,\r"
+                                          "NEW_SALT  = :NEW_SALT_SENHA,\r"
+                                          "NEW_CODIGO_VALIDACAO = :NEW_CODIGO_SENHA,\r"
+                                          "NEW_TIPO_SENHA = :NEW_TIPO_SENHA\r"
+                                          "Where ID = :ID_USUARIO"));
+        sql->ParamByName(QStringLiteral("NEW_SENHA")).SetValue(novaSenha);
+        sql->ParamByName(QStringLiteral("NEW_SALT_SENHA")).SetValue(salt);
+        sql->ParamByName(QStringLiteral("NEW_CODIGO_SENHA")).SetValue(novoCodigo);
+        sql->ParamByName(QStringLiteral("NEW_TIPO_SENHA")).SetValue(1);
+        sql->ParamByName(QStringLiteral("ID_USUARIO")).SetValue(id);
+        sql->ExecQuery();
+        sql->Close();
         tr->Commit();
     } catch (...) {
         try {
@@ -112,29 +148,10 @@ void converterConta(int id, const QVariant &senhaLegada, const QVariant &codigoL
 // password is a bound value, never part of the statement.
 QVariant idTabelaAntiga(const QString &tabela, const QString &usuario, const QString &senha)
 {
-    TAbsDataBase *bd = TBaseDadosPadrao::BD();
-    std::unique_ptr<TAbsTransaction> tr(bd->GetNewAbsTransactionReadOnly());
-    std::unique_ptr<TAbsSQL> sql(tr->GetNewAbsSQL());
-    tr->StartTransaction();
-    QVariant id;
-    try {
-        sql->SQL().SetText(QStringLiteral("select first 1 ID from ") + tabela
-                           + QStringLiteral(" where NOME = :NOME and SENHA = :SENHA"));
-        sql->ParamByName(QStringLiteral("NOME")).SetValue(usuario);
-        sql->ParamByName(QStringLiteral("SENHA")).SetValue(senha);
-        sql->ExecQuery();
-        if (sql->Active() && !sql->IsEmpty())
-            id = sql->Fields(0)->Value();
-        sql->Close();
-        tr->Commit();
-    } catch (...) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-    return id;
+    return primeiraLinha(QStringLiteral("select first 1 ID from ") + tabela
+                             + QStringLiteral(" where NOME = :NOME and SENHA = :SENHA"),
+                         {{QStringLiteral("NOME"), usuario}, {QStringLiteral("SENHA"), senha}})
+        .value(0);
 }
 
 bool validaTabela(QString &pUsuario, QString &pSenha, QString &pUsuarioCodigo, int &pIDUsuario)

@@ -202,6 +202,9 @@ void TPF_Interface::SendException(const std::exception &E, const QString &pClass
         relatar(E, pClassName);
         return;
     }
+    // A closing application runs no more events: a worker would wait forever.
+    if (TAbsDataBase::AplicacaoTerminando())
+        return;
     QMetaObject::invokeMethod(app, [&E, &pClassName] { relatar(E, pClassName); }, Qt::BlockingQueuedConnection);
 }
 

@@ -227,6 +227,28 @@ TEST_F(LoginDb, ALegacyCodeLogsInConvertsAndGivesTheDecodedPassword)
     EXPECT_TRUE(validar(QStringLiteral("HUGO"), QStringLiteral("H8")).ok);
 }
 
+TEST_F(LoginDb, TypedPasswordsAndCodesNeverReachTheSqlTrace)
+{
+    UsuarioLegado(8, QStringLiteral("HUGO"), QStringLiteral("SENHA-CLARA-77"), QStringLiteral("CODIGO-CLARO-42"));
+    auto *bd = static_cast<TBaseDadosPadrao *>(TBaseDadosPadrao::BD());
+    bd->SetLogGerar(true);
+    const int antes = bd->LinhasLog().size();
+    EXPECT_TRUE(validar(QString(), QString(), QStringLiteral("CODIGO-CLARO-42")).ok);
+    EXPECT_TRUE(validar(QStringLiteral("HUGO"), QStringLiteral("SENHA-CLARA-77")).ok);
+    bd->SetLogGerar(false);
+    const QStringList linhas = bd->LinhasLog().mid(antes);
+    EXPECT_FALSE(linhas.isEmpty());
+    // Nor do the hashes the conversion writes.
+    const QString salt = Coluna(8, QStringLiteral("NEW_SALT")).toString();
+    const QString hashCodigo = TOtr_Usuario::HashCodigo(QStringLiteral("CODIGO-CLARO-42"));
+    for (const QString &l : linhas) {
+        EXPECT_FALSE(l.contains(QStringLiteral("CODIGO-CLARO-42"))) << l.toStdString();
+        EXPECT_FALSE(l.contains(QStringLiteral("SENHA-CLARA-77"))) << l.toStdString();
+        EXPECT_FALSE(l.contains(salt)) << l.toStdString();
+        EXPECT_FALSE(l.contains(hashCodigo)) << l.toStdString();
+    }
+}
+
 TEST_F(LoginDb, OlderUserTablesCheckTheirPasswordAsABoundValue)
 {
     Exec(QStringLiteral("create table USUARIO (ID integer, NOME varchar(60), SENHA varchar(60))"));

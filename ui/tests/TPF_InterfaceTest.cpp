@@ -5,6 +5,7 @@
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
 
+#include "core/data/TAbsDataBase.h"
 #include "core/types/Constante.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
@@ -222,6 +223,20 @@ TEST_F(ExceptionHandlerTest, ADeveloperBuildReportsNothingButStillShowsAndLogs)
     EXPECT_TRUE(TSentryReporter::Relatorios().isEmpty());
     EXPECT_EQ(dialogos.size(), 1);
     EXPECT_TRUE(log().contains(QStringLiteral("falha")));
+}
+
+TEST_F(ExceptionHandlerTest, AnApplicationThatIsClosingReportsNothing)
+{
+    TAbsDataBase::SetAplicacaoTerminando(true);
+    TPF_Interface::ExceptionShow(nullptr, TExceptionErroInterno(QStringLiteral("ao fechar")));
+    std::unique_ptr<QThread> t(QThread::create(
+        [] { TPF_Interface::SendException(TExceptionErroInterno(QStringLiteral("trabalhador")), QStringLiteral("TTrd_X")); }));
+    t->start();
+    t->wait();
+    TAbsDataBase::SetAplicacaoTerminando(false);
+    EXPECT_TRUE(TSentryReporter::Relatorios().isEmpty());
+    EXPECT_EQ(dialogos.size(), 1);
+    EXPECT_TRUE(log().contains(QStringLiteral("ao fechar")));
 }
 
 TEST_F(ExceptionHandlerTest, AnExceptionWhileADialogIsOpenIsReportedAndLoggedWithoutADialogOfItsOwn)
