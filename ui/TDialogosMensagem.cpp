@@ -1,6 +1,7 @@
 #include "ui/TDialogosMensagem.h"
 
 #include "core/types/Exceptions.h"
+#include "ui/TPF_Mensagem.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -219,6 +221,24 @@ void avisoForm(const QString &formCaption, const QString &labelCaption, int vert
         label->setMinimumHeight(altura);
     scroll->setWidget(label);
     layout->addWidget(scroll);
+    // Keys go through the facade's key handler first (key preview).
+    struct Teclas : QObject
+    {
+        using QObject::QObject;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            auto *k = static_cast<QKeyEvent *>(e);
+            int tecla = k->key();
+            TPF_Mensagem::OnKeyDown(o, tecla, k->modifiers());
+            return tecla == 0;
+        }
+    };
+    Teclas teclas(&d);
+    for (QWidget *w : d.findChildren<QWidget *>())
+        w->installEventFilter(&teclas);
+    d.installEventFilter(&teclas);
     d.exec();
 }
 

@@ -8,6 +8,7 @@
 #include "core/util/TPF_String.h"
 
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace {
 
@@ -195,6 +196,16 @@ void TPF_Mensagem::Toast(const QString &Text, int pTimer)
 }
 
 void TPF_Mensagem::Debug(QObject *, const QString &, bool, TDataSet *, bool) {}
+
+void TPF_Mensagem::OnKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)
+{
+    Q_UNUSED(Shift);
+    auto *widget = qobject_cast<QWidget *>(Sender);
+    if (Key == Qt::Key_Escape && widget) {
+        Key = 0;
+        widget->window()->close();
+    }
+}
 
 // --- TPF_MensagemTouch
 

@@ -13,6 +13,7 @@
 #include "core/types/TipoComum.h"
 
 #include <QString>
+#include <Qt>
 #include <QVariantList>
 
 #include <exception>
@@ -42,6 +43,10 @@ public:
     // A developer's diagnostic hook; does nothing.
     static void Debug(QObject *o, const QString &Text, bool pDiag = false, TDataSet *pDataSet = nullptr,
                       bool pAppendToFile = false);
+
+    // The key handler of the long-text window: the form framework's close
+    // key (Escape) closes the window of Sender and consumes the key.
+    static void OnKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
 
     // The template of a standard question, with one "%s".
     static QString TemplateConfirmacao(TConfirmacaoMsg pConfirmacao);

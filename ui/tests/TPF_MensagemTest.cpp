@@ -252,6 +252,23 @@ TEST_F(DialogoReal, TheLongTextWindowScrollsOverEveryLine)
     EXPECT_GT(maximo, 26 * 40 - 200 - 60);
 }
 
+TEST_F(DialogoReal, EscapeClosesTheLongTextWindow)
+{
+    bool aberta = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        aberta = w->isVisible();
+        QTest::keyClick(w->findChild<QLabel *>(QStringLiteral("lblTexto")), Qt::Key_Escape);
+    });
+    TPF_Mensagem::AvisoForm(QStringLiteral("Log"), QStringLiteral("uma linha"));
+    EXPECT_TRUE(aberta);
+    int tecla = Qt::Key_A;
+    QWidget janela;
+    TPF_Mensagem::OnKeyDown(&janela, tecla, Qt::NoModifier);
+    EXPECT_EQ(tecla, int(Qt::Key_A)); // other keys pass on
+}
+
 TEST_F(DialogoReal, AToastClosesByItself)
 {
     TPF_Mensagem::Toast(QStringLiteral("Enviado com sucesso"), 50);
