@@ -1,7 +1,7 @@
 #include "app/Automacao.h"
 
 #include "access/forms/TfLogin.h"
-#include "ui/TPF_Interface.h"
+#include "ui/TDialogosMensagem.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+
+#include "core/types/Exceptions.h"
 
 #include <cstdio>
 
@@ -42,9 +44,20 @@ void executar(const QString &linha)
         const QString usuario = partes.value(1);
         const QString senha = partes.mid(2).join(u' ');
         quandoLogin([usuario, senha](TfLogin *form) {
-            form->edUsuario()->setText(usuario);
-            form->edSenha()->setText(senha);
-            form->btnEntrar()->click();
+            if (form->ModoCodigo())
+                form->SetModoCodigo(false);
+            // Typed as a user would: the fields upper-case it.
+            form->edUsuario()->setText(usuario.toUpper());
+            form->edSenha()->setText(senha.toUpper());
+            form->btnConfirmar()->click();
+        });
+    } else if (comando == QStringLiteral("codigo") && partes.size() >= 2) {
+        const QString codigo = partes.mid(1).join(u' ');
+        quandoLogin([codigo](TfLogin *form) {
+            if (!form->ModoCodigo())
+                form->SetModoCodigo(true);
+            form->edCodigo()->setText(codigo.toUpper());
+            form->btnConfirmar()->click();
         });
     } else if (comando == QStringLiteral("cancelar")) {
         quandoLogin([](TfLogin *form) { form->btnCancelar()->click(); });
@@ -53,6 +66,38 @@ void executar(const QString &linha)
             if (qobject_cast<QMainWindow *>(w) && w->isVisible())
                 w->close();
     }
+}
+
+void mensagem(const QString &texto)
+{
+    Automacao::Informar(QStringLiteral("MENSAGEM ") + QString(texto).replace(u'\n', u' ').replace(u'\r', u' '));
+}
+
+// Every dialog reports its text instead of waiting for a person, and gives
+// the answer of its default button.
+void responderDialogos()
+{
+    TDialogosMensagem &d = TDialogosMensagem::Atuais();
+    d.MessageBox = [](const QString &texto, const QString &, int flags) {
+        mensagem(texto);
+        return TDialogosMensagem::RespostaPadrao(flags);
+    };
+    d.Aviso = [](const QString &texto, const QString &) { mensagem(texto); };
+    d.AvisoEmbutido = [](QWidget *, const QString &texto) { mensagem(texto); };
+    d.Excecao = [](QObject *, const std::exception &e) { mensagem(ExceptionMessage(e)); };
+    d.AvisoForm = [](const QString &, const QString &texto, int) { mensagem(texto); };
+    d.Toast = [](const QString &texto, int) { mensagem(texto); };
+    d.AvisoDashboard = d.Aviso;
+    d.ConfirmacaoDashboard = [](const QString &texto, const QString &, bool padraoSim) {
+        mensagem(texto);
+        return padraoSim;
+    };
+    d.ErroDashboard = d.Aviso;
+    d.TriConfirmacaoDashboard = [](const QString &texto, const QString &, bool padraoSim) {
+        mensagem(texto);
+        return padraoSim ? TDialogosMensagem::IDRETRY : TDialogosMensagem::IDCANCEL;
+    };
+    d.ExcecaoDashboard = d.Excecao;
 }
 
 } // namespace
@@ -74,9 +119,7 @@ void Automacao::Iniciar()
 {
     gAtiva = true;
     // Messages are reported instead of waiting in a box nobody can close.
-    TPF_Interface::ExibirMensagem = [](QWidget *, const QString &, const QString &mensagem, bool) {
-        Informar(QStringLiteral("MENSAGEM ") + QString(mensagem).replace(u'\n', u' '));
-    };
+    responderDialogos();
     QThread *leitor = QThread::create([] {
         QTextStream in(stdin);
         QString linha;

@@ -4,7 +4,8 @@
 // so a test can drive the real login form without a display. It goes through
 // the forms exactly as a user would; it grants nothing a user could not do.
 //
-// Commands: "login <usuario> <senha>", "cancelar" (the login form),
+// Commands: "login <usuario> <senha>", "codigo <codigo>", "cancelar" (the
+// login form),
 // "fechar" (the main window). Reports: "LOGIN" when the login form shows,
 // "JANELA <title>" when the main window shows, "MENSAGEM <text>" for every
 // message the program would show in a box.

@@ -1,5 +1,6 @@
 #include "app/BaseDemonstracao.h"
 
+#include "access/TOtr_Usuario.h"
 #include "access/TPF_ControleUsuario.h"
 #include "core/shell/TProgramaPrincipal.h"
 #include "core/types/ConstanteEmbutida.h"
@@ -44,12 +45,15 @@ void popular(const QString &arquivo)
                  QStringLiteral("insert into EMPRESA (ID, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, ATIVO) values (?, ?, ?, ?, 'S')"),
                  {1, QStringLiteral("Empresa Demonstração Ltda"), QStringLiteral("Demonstração"),
                   QStringLiteral("00.000.000/0001-91")});
+        // The login fields upper-case what is typed: the hash is of the
+        // upper-cased password.
         const QString salt = TPF_Criptografia::GerarSalt();
+        const QString nome = QString::fromLatin1(BaseDemonstracao::Usuario);
         executar(c, tr,
-                 QStringLiteral("insert into SYS_USUARIO (ID, NOME, LOGIN, ATIVO, NEW_SENHA, NEW_SALT, TIPO, FK_EMPRESA) "
-                                "values (gen_id(GEN_SYS_USUARIO, 1), ?, ?, 'S', ?, ?, 1, 1)"),
-                 {QStringLiteral("Administrador"), QString::fromLatin1(BaseDemonstracao::Usuario),
-                  TPF_Criptografia::CriptografarSenha(QString::fromLatin1(BaseDemonstracao::Senha), salt), salt});
+                 QStringLiteral("insert into SYS_USUARIO (ID, NOME, STATUS, TIPO, NEW_TIPO_SENHA, NEW_SENHA, NEW_SALT, "
+                                "FK_EMPRESA, MODULO) values (gen_id(GEN_SYS_USUARIO, 1), ?, 0, 1, 1, ?, ?, 1, ?)"),
+                 {nome, TOtr_Usuario::HashSenha(QString::fromLatin1(BaseDemonstracao::Senha).toUpper(), salt), salt,
+                  TOtr_Usuario::ValorVerificacao(nome, QString(), TUsuarioTipo::UsTp_Administrador)});
         tr.Commit();
     } catch (...) {
         tr.RollbackQuietly();

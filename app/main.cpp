@@ -12,6 +12,7 @@
 #include "app/BaseDemonstracao.h"
 
 #include "access/TPF_ControleUsuario.h"
+#include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
 #include "access/forms/TfLogin.h"
 #include "core/config/GSysCfg.h"
@@ -20,6 +21,7 @@
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/shell/TCIDados.h"
+#include "core/shell/TOtr_Ambiente.h"
 #include "core/shell/InternetStatus.h"
 #include "core/shell/TProgramaPrincipal.h"
 #include "core/shell/TProxyCfgIni.h"
@@ -36,14 +38,18 @@
 #include "core/util/TPF_Geral.h"
 #include "ui/TAplicacao.h"
 #include "ui/TPF_Interface.h"
+#include "ui/TPF_Mensagem.h"
 #include "ui/TPF_Janela.h"
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
 
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QScreen>
 #include <QThread>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,10 +67,12 @@ void ligarServicos()
         [](const QString &texto, const QString &chave) { return TPF_Criptografia::DescriptografarAES256(texto, chave); });
     TAbsDataBase::SetUsuarioLogadoProvider([] { return TDadosGerais::Instance()->UsuarioAtual()->ID; });
     TAbsDataBase::SetSysCfgProvider([] { return GSysCfg(); });
-    TSysCfgLoader::SetAvisoPadrao([](const QString &mensagem) {
-        if (TPF_Interface::ExibirMensagem)
-            TPF_Interface::ExibirMensagem(nullptr, QStringLiteral("Aviso"), mensagem, false);
-    });
+    // Every message of the areas below reaches the user through the facade.
+    TSysCfgLoader::SetAvisoPadrao([](const QString &mensagem) { TPF_Mensagem::Aviso(mensagem); });
+    TOtr_Ambiente::SetConfirmacaoPadrao([](const QString &pergunta) { return TPF_Mensagem::Confirmacao(pergunta); });
+    TOtr_Ambiente::SetAvisoPadrao([](const QString &mensagem) { TPF_Mensagem::Toast(mensagem); });
+    TOtr_Usuario::SetAviso([](const QString &mensagem) { TPF_Mensagem::Aviso(mensagem); });
+    T_Login::TratadorExcecao = [](QObject *sender, const std::exception &e) { TPF_Interface::ExceptionShow(sender, e); };
 
     T_SysControlleds::HostConexaoAtual = [] { return TBaseDadosPadrao::BD()->IP(); };
     T_SysControlleds::IdentificadorInstalacao = [] {
@@ -72,11 +80,6 @@ void ligarServicos()
         return ci ? ci->GetCI() : QString();
     };
 
-    T_Login::ConectarBase = [](const TCfcDatabase &base, const QString &senha) -> FbConnection & {
-        TAbsDataBase *bd = TBaseDadosPadrao::BD();
-        bd->Conectar(base.Porta, base.IP, base.Path, T_Login::UsuarioBanco(), senha, QString(), QStringLiteral("N"));
-        return bd->Connection();
-    };
     TfLogin::Instalar();
     TPF_ControleUsuario::ConexaoPrincipal = [] { return &TBaseDadosPadrao::BD()->Connection(); };
     TPF_ControleUsuario::ReportarFalha = [](const QString &mensagem) {
@@ -104,8 +107,7 @@ void avisarPastaSistema()
                        "O registro de erros e a configuração de proxy não serão gravados.")
             .arg(QDir::toNativeSeparators(QDir::cleanPath(PathSistema())), falha);
     std::fprintf(stderr, "%s\n", mensagem.toUtf8().constData());
-    if (TPF_Interface::ExibirMensagem)
-        TPF_Interface::ExibirMensagem(nullptr, QStringLiteral("Aviso"), mensagem, false);
+    TPF_Mensagem::Aviso(mensagem);
 }
 
 [[noreturn]] void encerrar(int code)
@@ -123,6 +125,11 @@ int main(int argc, char **argv)
 {
     FixarFusoHorarioProcesso();
     TAplicacao app(argc, argv);
+    // The standard buttons of Qt's dialogs in Portuguese ("Sim", "Não").
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traducaoQt);
     const QStringList args = QCoreApplication::arguments();
 
     // Process-wide objects, in the order later ones rely on.
@@ -133,6 +140,7 @@ int main(int argc, char **argv)
     TPF_Interface::InstalarFontes();
     T_SysControlleds::Criar();
     ligarServicos();
+    T_Login::INICIALIZAR();
 
     if (args.contains(QStringLiteral("--automacao")))
         Automacao::Iniciar();
@@ -146,14 +154,12 @@ int main(int argc, char **argv)
         CarregaIniSistema();
     };
     p.LoginTipo = [] { return TDadosGerais::Instance()->LoginTipoIni; };
-    p.ExecutarLogin = [](int tipo) {
+    p.ExecutarLogin = [](int tipoPass) {
         Automacao::Informar(QStringLiteral("LOGIN"));
-        return T_Login::ExecutarLogin(tipo);
+        // The login itself loads the configuration model.
+        return T_Login::ExecutarLogin(TLoginTipo::LgnTabela, tipoPass);
     };
     p.CarregarConfiguracao = [] {
-        TSysCfgLoader *loader = GSysCfgLoader();
-        loader->SetOnError([](QObject *, const std::exception &e) { TPF_Interface::ExceptionShow(nullptr, e); });
-        loader->Load(GSysCfg());
         // The web-service clients built from here on go through the
         // machine's proxy. A product folder that cannot take the file must
         // not stop the session: the failure is logged and clients go direct.
@@ -178,6 +184,7 @@ int main(int argc, char **argv)
             principal = std::make_unique<TfMainDashboard2>();
         else
             principal = std::make_unique<TfMain>();
+        TPF_Interface::SetFormPrincipal(principal.get());
     };
     p.CriarAlertas = [] { CriarAlertas(); };
     p.MostrarExcecao = [](const std::exception &e) { TPF_Interface::ExceptionShow(nullptr, e); };

@@ -1,7 +1,6 @@
 /*
-  The base objects every area stands on: the general parameters, the users
-  as far as the data layer reads them, the generator and session-context
-  procedures, and the first reference tables.
+  The base objects every area stands on: the general parameters, the
+  generator and session-context procedures, and the first reference tables.
 */
 
 CREATE EXCEPTION E_GERADOR_INVALIDO 'Gerador inexistente!';
@@ -12,18 +11,6 @@ CREATE TABLE PARAMETROS (
   CI        VARCHAR(40),
   BUILD_BD  INTEGER,
   CONSTRAINT PK_PARAMETROS PRIMARY KEY (ID)
-);
-
-CREATE GENERATOR GEN_SYS_USUARIO;
-
-CREATE TABLE SYS_USUARIO (
-  ID                      INTEGER NOT NULL,
-  NOME                    VARCHAR(60),
-  LOGIN                   VARCHAR(30),
-  ATIVO                   D_SIM_NAO,
-  DATA_HORA_ULTIMO_LOGIN  TIMESTAMP,
-  MODULO                  VARCHAR(50),
-  CONSTRAINT PK_SYS_USUARIO PRIMARY KEY (ID)
 );
 
 CREATE GENERATOR GEN_TIPO_PEDIDO;

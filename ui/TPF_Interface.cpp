@@ -1,100 +1,211 @@
 #include "ui/TPF_Interface.h"
 
+#include "ui/TDialogosMensagem.h"
+#include "ui/TPF_Mensagem.h"
+
+#include "core/data/TAbsDataBase.h"
+#include "core/shell/ServicosProvisorios.h"
 #include "core/types/Constante.h"
 #include "core/types/Exceptions.h"
+#include "core/types/TDadosGerais.h"
 #include "core/types/TPF_Versao.h"
+#include "core/types/TemasSistema.h"
+#include "core/util/TPF_Criptografia.h"
 #include "core/util/TPF_Sistema.h"
-#include "core/util/TPF_String.h"
+#include "platform/dataset/DataSetExceptions.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
-#include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
+#include <QThread>
 #include <QWidget>
-
-#include <atomic>
 
 namespace {
 
-std::atomic<bool> gMostrandoExcecao{false};
-std::atomic<int> gExcecoesEnviadas{0};
+// Touched on the main thread only: true while an error dialog is open.
+bool gMostrandoExcecao = false;
+QMutex gLogMutex;
+QMutex gHooksMutex;
+std::function<QDateTime()> gRelogio;
+std::function<int()> gVersaoMaior;
+QPointer<QWidget> gFormPrincipal;
 QMutex gFontesMutex;
 QList<int> gFontesInstaladas;
 
-void exibirPadrao(QWidget *parent, const QString &titulo, const QString &mensagem, bool erro)
+bool naThreadPrincipal()
 {
-    if (erro)
-        QMessageBox::critical(parent, titulo, mensagem);
-    else
-        QMessageBox::warning(parent, titulo, mensagem);
+    QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+QDateTime agora()
+{
+    QMutexLocker lock(&gHooksMutex);
+    return gRelogio ? gRelogio() : QDateTime::currentDateTime();
+}
+
+int versaoMaior()
+{
+    std::function<int()> versao;
+    {
+        QMutexLocker lock(&gHooksMutex);
+        versao = gVersaoMaior;
+    }
+    return versao ? versao() : TPF_Versao::GetCurrentVersion().MajorVersion;
+}
+
+// Every line of the log ends with CR LF, also inside a message.
+QString linhasCRLF(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(u'\r', u'\n');
+    texto.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return texto;
+}
+
+void relatar(const std::exception &E, const QString &pClassName)
+{
+    if (TAbsDataBase::AplicacaoTerminando())
+        return;
+    if (versaoMaior() == 2099)
+        return;
+    if (IsUserMessageException(E))
+        return;
+    TSentryReporter::SendErrorReport(E, pClassName);
 }
 
 } // namespace
 
-std::function<void(QWidget *, const QString &, const QString &, bool)> TPF_Interface::ExibirMensagem = exibirPadrao;
-
 TCoresSistema &TPF_Interface::CoresSistema()
 {
-    static TCoresSistema cores;
-    return cores;
+    return GCoresSistema();
+}
+
+void TPF_Interface::SetFormPrincipal(QWidget *pForm)
+{
+    gFormPrincipal = pForm;
+}
+
+void TPF_Interface::SetRelogio(std::function<QDateTime()> pRelogio)
+{
+    QMutexLocker lock(&gHooksMutex);
+    gRelogio = std::move(pRelogio);
+}
+
+void TPF_Interface::SetVersaoMaior(std::function<int()> pVersaoMaior)
+{
+    QMutexLocker lock(&gHooksMutex);
+    gVersaoMaior = std::move(pVersaoMaior);
 }
 
 void TPF_Interface::ExceptionShow(QObject *Sender, const std::exception &E)
 {
-    if (gMostrandoExcecao.exchange(true))
+    try {
+        if (gMostrandoExcecao) {
+            // Another error is on screen: this one gets no dialog, but must
+            // not vanish either.
+            SendException(E, QString());
+            if (!IsValidationException(E))
+                ExceptionSave(Sender, E);
+            return;
+        }
+    } catch (...) {
         return;
-    struct Reset
-    {
-        ~Reset() { gMostrandoExcecao.store(false); }
-    } reset;
+    }
 
-    SendException(E, ExceptionClassName(E));
-    QWidget *owner = qobject_cast<QWidget *>(Sender);
-    if (!owner)
-        owner = QApplication::activeWindow();
-    const bool userMessage = IsUserMessageException(E);
-    if (!IsValidationException(E))
-        ExceptionSave(owner, E);
-    if (ExibirMensagem)
-        ExibirMensagem(owner, userMessage ? QStringLiteral("Aviso") : QStringLiteral("Erro"), ExceptionMessage(E),
-                       !userMessage);
+    gMostrandoExcecao = true;
+    struct Limpar
+    {
+        ~Limpar() { gMostrandoExcecao = false; }
+    } limpar;
+
+    bool tratada = false;
+    try {
+        SendException(E, QString());
+        if (TPF_Mensagem::LayoutDashboard() && !TPF_Mensagem::LayoutTouchNew()) {
+            TPF_MensagemDashboard2::ExceptionShow(Sender, E);
+        } else if (TPF_Mensagem::LayoutTouchNew()) {
+            TPF_MensagemTouch::ExceptionShowNew(Sender, E);
+        } else {
+            TDialogosMensagem::Atuais().Excecao(Sender, E);
+            if (!IsValidationException(E))
+                ExceptionSave(Sender, E);
+        }
+        tratada = true;
+    } catch (const std::exception &falha) {
+        // The dialog failed: keep both in the log; the handler itself never raises.
+        if (!tratada && !IsValidationException(E))
+            ExceptionSave(Sender, E);
+        ExceptionSave(Sender, falha);
+    } catch (...) {
+        if (!tratada && !IsValidationException(E))
+            ExceptionSave(Sender, E);
+    }
 }
 
-void TPF_Interface::ExceptionSave(QWidget *pOwner, const std::exception &E)
+QString TPF_Interface::EntradaLog(const QString &pJanela, const QDateTime &pMomento, const QString &pIP,
+                                  const QString &pClasse, const QString &pMensagem)
 {
-    const QString caption = pOwner && !pOwner->window()->windowTitle().isEmpty()
-                                ? pOwner->window()->windowTitle()
-                                : QStringLiteral("Janela Indisponível");
-    const QString entry = caption + QStringLiteral("\r\n")
-                          + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
-                          + QStringLiteral("\r\n") + TPF_Sistema::GetIP() + QStringLiteral("\r\n")
-                          + ExceptionClassName(E) + QStringLiteral("\r\n") + ExceptionMessage(E)
-                          + QStringLiteral("\r\n") + QString(60, u'-');
+    QString momento = pMomento.toString(QStringLiteral("dd/MM/yyyy"));
+    if (pMomento.time() != QTime(0, 0))
+        momento += pMomento.toString(QStringLiteral(" HH:mm:ss"));
+    const QString crlf = QStringLiteral("\r\n");
+    return linhasCRLF(pJanela) + crlf + QStringLiteral("Data/Hora: ") + momento + QStringLiteral(" - ") + pIP + crlf
+           + pClasse + crlf + linhasCRLF(pMensagem) + crlf + QString(60, u'-') + crlf;
+}
+
+bool TPF_Interface::AnexarLog(const QString &pTexto)
+{
+    const QByteArray bytes = TPF_Criptografia::ParaAnsi(pTexto);
+    QMutexLocker lock(&gLogMutex);
+    const QString arquivo = ArquivoLogExcecao();
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const bool escrito = f.write(bytes) == bytes.size() && f.flush();
+    f.close();
+    return escrito;
+}
+
+QString TPF_Interface::JanelaAtual()
+{
+    const QString indisponivel = QStringLiteral("Janela Indisponível");
+    if (!naThreadPrincipal() || gFormPrincipal.isNull())
+        return indisponivel;
+    QWidget *ativa = QApplication::activeModalWidget();
+    if (!ativa)
+        ativa = QApplication::activeWindow();
+    return ativa ? ativa->windowTitle().toUpper() : indisponivel;
+}
+
+void TPF_Interface::ExceptionSave(QObject *Sender, const std::exception &E)
+{
+    Q_UNUSED(Sender);
+    if (dynamic_cast<const EAbort *>(&E))
+        return;
     try {
-        TPF_String::SaveToFile(ArquivoLogExcecao(), entry);
+        AnexarLog(EntradaLog(JanelaAtual(), agora(), TPF_Sistema::GetIP(), ExceptionClassName(E), ExceptionMessage(E)));
     } catch (...) {
         // The log is a help, never a reason for a second failure.
     }
 }
 
-bool TPF_Interface::SendException(const std::exception &E, const QString &pClassName)
+void TPF_Interface::SendException(const std::exception &E, const QString &pClassName)
 {
-    Q_UNUSED(pClassName);
-    if (IsUserMessageException(E))
-        return false;
-    if (TPF_Versao::GetCurrentVersion().MajorVersion == 2099)
-        return false;
-    // Until the error-report service arrives the report goes nowhere else.
-    ++gExcecoesEnviadas;
-    return true;
-}
-
-int TPF_Interface::ExcecoesEnviadas()
-{
-    return gExcecoesEnviadas.load();
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || naThreadPrincipal()) {
+        relatar(E, pClassName);
+        return;
+    }
+    // A closing application runs no more events: a worker would wait forever.
+    if (TAbsDataBase::AplicacaoTerminando())
+        return;
+    QMetaObject::invokeMethod(app, [&E, &pClassName] { relatar(E, pClassName); }, Qt::BlockingQueuedConnection);
 }
 
 QStringList TPF_Interface::FontesIcones()

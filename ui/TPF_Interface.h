@@ -1,11 +1,16 @@
 #pragma once
-// The form framework's exception handling and theme, in the least form the
-// start-up needs until the full form framework arrives: the application's
-// exception handler shows an exception, appends faults to the exception log
-// and hands what is reportable to the error reporter.
+// The form framework's exception handling and theme.
+//
+// Every exception that escapes an event handler ends in ExceptionShow: it is
+// handed to the error reporter (SendException), shown in the error dialog of
+// the current layout, and appended to the exception log (ExceptionSave)
+// unless it is a TExceptionValidacao, which is shown unchanged and leaves no
+// other trace. Point-of-sale and stock-lock messages are logged but never
+// reported.
 
 #include "core/types/Registros.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <exception>
@@ -19,25 +24,38 @@ class TPF_Interface
 public:
     TPF_Interface() = delete;
 
-    // The application's exception handler. An exception raised while another
-    // is being shown is ignored. User messages are shown unchanged; a
-    // TExceptionValidacao is neither logged nor reported.
+    // The application's exception handler (main thread). An exception raised
+    // while an error dialog is open is reported and logged, but gets no
+    // dialog of its own. Never raises.
     static void ExceptionShow(QObject *Sender, const std::exception &E);
-    // Appends one entry to the exception log (ArquivoLogExcecao): the window
-    // caption or "Janela Indisponível", date and time, the machine's address,
-    // the class, the message and a dashed separator.
-    static void ExceptionSave(QWidget *pOwner, const std::exception &E);
-    // Hands a reportable exception to the error reporter. User-message
-    // classes and developer builds (major version 2099) are not reported.
-    // Returns whether it was handed over.
-    static bool SendException(const std::exception &E, const QString &pClassName);
-    // How many exceptions were handed to the error reporter.
-    static int ExcecoesEnviadas();
+    // Appends one five-line entry for E to the exception log; nothing for an
+    // EAbort. Any thread; appends are serialised process-wide, and a failure
+    // to write is swallowed (the entry is lost). Sender is not used.
+    static void ExceptionSave(QObject *Sender, const std::exception &E);
+    // Hands E to the error reporter on the main thread (a worker waits for
+    // it). Nothing for user-message classes, a build of major version 2099
+    // or an application that is closing. pClassName names the caller that is
+    // not a form (a worker's class); the handler passes an empty text.
+    static void SendException(const std::exception &E, const QString &pClassName);
 
-    // Shows a message; replaceable so that tests can answer it. erro tells a
-    // fault from a user message.
-    static std::function<void(QWidget *parent, const QString &titulo, const QString &mensagem, bool erro)>
-        ExibirMensagem;
+    // The log entry: the window line, "Data/Hora: " date and time (no time at
+    // midnight) " - " IP, the class, the message, 60 hyphens; lines end CR LF.
+    static QString EntradaLog(const QString &pJanela, const QDateTime &pMomento, const QString &pIP,
+                              const QString &pClasse, const QString &pMensagem);
+    // Appends text to the exception log as one write (Windows-1252),
+    // serialised process-wide; false when the file could not be written.
+    static bool AnexarLog(const QString &pTexto);
+    // The window line of an entry written now: the active window's caption
+    // upper-cased once a main window exists; otherwise, and on worker
+    // threads, "Janela Indisponível".
+    static QString JanelaAtual();
+    // The program's main window, once it exists (the login comes before it).
+    static void SetFormPrincipal(QWidget *pForm);
+    // The clock of the log entries (tests set it; empty: the local time).
+    static void SetRelogio(std::function<QDateTime()> pRelogio);
+    // The running major version SendException checks (tests set it; empty:
+    // the program's own version).
+    static void SetVersaoMaior(std::function<int()> pVersaoMaior);
 
     // The process-wide theme record; its Tipo chooses the dashboard or the
     // classic layout.

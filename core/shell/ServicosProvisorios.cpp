@@ -1,5 +1,7 @@
 #include "core/shell/ServicosProvisorios.h"
 
+#include "core/types/Exceptions.h"
+
 #include <QMutex>
 #include <QThread>
 
@@ -11,6 +13,8 @@ namespace {
 QMutex gProvisoriosMutex;
 QStringList gIniciados;
 std::vector<std::unique_ptr<QThread>> gThreads;
+QList<TSentryReporter::TRelatorio> gRelatorios;
+std::function<QDateTime()> gRelogioRelatorios;
 
 void registrar(const QString &nome)
 {
@@ -69,4 +73,39 @@ void TAnalyticsSender::SendConfigBase() { registrar(QStringLiteral("TAnalyticsSe
 void TAnalyticsSender::SendEvento(const QString &pEvento)
 {
     registrar(QStringLiteral("TAnalyticsSender.SendEvento(%1)").arg(pEvento));
+}
+
+void TSentryReporter::SendErrorReport(const std::exception &E, const QString &pErrorClass)
+{
+    std::function<QDateTime()> relogio;
+    {
+        QMutexLocker lock(&gProvisoriosMutex);
+        relogio = gRelogioRelatorios;
+    }
+    const QDateTime agora = relogio ? relogio() : QDateTime::currentDateTime();
+    if (agora.time().minute() % 3 != 0)
+        return;
+    TRelatorio r;
+    r.Mensagem = ExceptionMessage(E);
+    r.Classe = pErrorClass.isEmpty() ? ExceptionClassName(E) : pErrorClass + u'-' + ExceptionClassName(E);
+    QMutexLocker lock(&gProvisoriosMutex);
+    gRelatorios << r;
+}
+
+QList<TSentryReporter::TRelatorio> TSentryReporter::Relatorios()
+{
+    QMutexLocker lock(&gProvisoriosMutex);
+    return gRelatorios;
+}
+
+void TSentryReporter::LimparRelatorios()
+{
+    QMutexLocker lock(&gProvisoriosMutex);
+    gRelatorios.clear();
+}
+
+void TSentryReporter::SetRelogio(std::function<QDateTime()> pRelogio)
+{
+    QMutexLocker lock(&gProvisoriosMutex);
+    gRelogioRelatorios = std::move(pRelogio);
 }

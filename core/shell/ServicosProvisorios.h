@@ -7,8 +7,13 @@
 // anything, and the services do nothing. Each start is recorded so that the
 // order of start-up can be checked.
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <exception>
+#include <functional>
 
 namespace ServicosProvisorios {
 // The names of the workers and services started so far, in order.
@@ -48,10 +53,26 @@ public:
     TTrd_AgendaPendente();
 };
 
+// The crash-report client, in its least form: a report is recorded (its
+// message and class, the class prefixed by the caller's class and "-" when
+// one is given) only in the minutes of the hour that are multiples of 3, the
+// sampling the service expects; nothing is sent yet.
 class TSentryReporter
 {
 public:
     static void StartSession();
+
+    struct TRelatorio
+    {
+        QString Mensagem;
+        QString Classe;
+    };
+    static void SendErrorReport(const std::exception &E, const QString &pErrorClass);
+    // The reports recorded so far, oldest first.
+    static QList<TRelatorio> Relatorios();
+    static void LimparRelatorios();
+    // The clock that decides the sampling (tests set it; empty: the local time).
+    static void SetRelogio(std::function<QDateTime()> pRelogio);
 };
 
 class TAnalyticsSender

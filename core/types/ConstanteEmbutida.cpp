@@ -48,3 +48,10 @@ QString ConstanteEmbutidaD()
 {
     return settingOr("KELVOR_SENHA_PADRAO", "masterkey");
 }
+
+QString ConstanteEmbutidaE()
+{
+    // Codes already stored were hashed with this salt, so changing it
+    // invalidates every access code of the installations that share a base.
+    return settingOr("KELVOR_SALT_CODIGO", "Kv#C0d!g0@Acess0");
+}

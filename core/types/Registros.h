@@ -12,7 +12,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
+class QImage;
 class QObject;
 class QWidget;
 
@@ -153,7 +155,7 @@ struct TCoresSistema
     quint32 CorFontSecundaria = 0;
     quint32 CorNotificacao = 0;
     QString FontName;
-    QObject *ImagemInicial = nullptr;
+    std::shared_ptr<QImage> ImagemInicial; // start picture of the main window, or none
     TNavegacao ModeloNavegacao = TNavegacao::TNav_Aba;
     int KeyboardSize = 0;
     bool Flat = false;

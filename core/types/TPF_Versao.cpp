@@ -53,7 +53,7 @@ TVersaoExtendido builtInTexts()
     t.FileDescription = QStringLiteral("Quillon Server");
     t.FileVersion = TPF_Versao::GetVersion(builtInVersion());
     t.InternalName = QString::number(TPF_Versao::CodigoSistema(TTipoModuloSistemaTipo::TpMdlSis_QuillonServer));
-    t.LegalCopyright = QStringLiteral("Kelvor Sistemas");
+    t.LegalCopyright = QStringLiteral("KelvorGenerico"); // the generic build of the family
     t.OriginalFilename = QStringLiteral("quillon-server");
     t.ProductName = QStringLiteral("Quillon Server");
     t.ProductVersion = t.FileVersion;

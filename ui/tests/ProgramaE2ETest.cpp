@@ -80,7 +80,7 @@ TEST_F(Programa, LogsInOnTheDemonstrationBaseOpensTheMainWindowAndEndsWithZero)
     iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
     EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
     enviar(QStringLiteral("login admin errada"));
-    EXPECT_EQ(proximaLinha(), QStringLiteral("MENSAGEM Usuário ou senha inválidos!"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("MENSAGEM Usuário e senha inválido, ou usuário inativo !"));
     enviar(QStringLiteral("login ADMIN quillon"));
     EXPECT_EQ(proximaLinha(), QStringLiteral("JANELA Quillon Server "));
     enviar(QStringLiteral("fechar"));
