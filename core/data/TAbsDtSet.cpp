@@ -62,6 +62,25 @@ struct AbsDtSetTStatusRestore
     }
 };
 
+// A loaded row whose update changed nothing in the database is no longer
+// there as it was read: the save must not pass for a success.
+void ConfereAlteracao(qint64 pLinhas)
+{
+    if (pLinhas == 0)
+        throw TExceptionValidacao(QStringLiteral(
+            "O registro foi alterado ou excluído por outro usuário. Atualize os dados e tente novamente."));
+}
+
+// A row of a table without a key cannot be told from the others: its update
+// or delete would change every row.
+void ConfereComando(const TAbsDefTabela &pDef, const QString &pSQL, const char *pComando)
+{
+    if (pSQL.trimmed().isEmpty())
+        throw TExceptionErroInterno(QStringLiteral("Não há comando %1 para a tabela %2: a definição da tabela "
+                                                   "não tem chave primária.")
+                                        .arg(QString::fromLatin1(pComando), pDef.TableName));
+}
+
 } // namespace
 
 TAbsDtSet::TAbsDtSet(QObject *owner) : TDtSetTemp(owner) {}
@@ -380,29 +399,6 @@ void TAbsDtSet::RunParams(TAbsQuery *q, const QVariantList &values)
     q->ExecSQL();
 }
 
-namespace {
-
-// A loaded row whose update changed nothing in the database is no longer
-// there as it was read: the save must not pass for a success.
-void ConfereAlteracao(qint64 pLinhas)
-{
-    if (pLinhas == 0)
-        throw TExceptionValidacao(QStringLiteral(
-            "O registro foi alterado ou excluído por outro usuário. Atualize os dados e tente novamente."));
-}
-
-// A row of a table without a key cannot be told from the others: its update
-// or delete would change every row.
-void ConfereComando(const TAbsDefTabela &pDef, const QString &pSQL, const char *pComando)
-{
-    if (pSQL.trimmed().isEmpty())
-        throw TExceptionErroInterno(QStringLiteral("Não há comando %1 para a tabela %2: a definição da tabela "
-                                                   "não tem chave primária.")
-                                        .arg(QString::fromLatin1(pComando), pDef.TableName));
-}
-
-} // namespace
-
 void TAbsDtSet::SendRow(QList<QVariantList> &insertRows, QList<QVariantList> &updateRows,
                         QList<QVariantList> &deleteRows)
 {
@@ -497,12 +493,15 @@ void TAbsDtSet::SendToDB()
     DisableControls();
     try {
         SetStatus(TDtSetStatus::DtSetSt_Sending);
-        // Before anything is sent: every marked row has its statement.
-        for (First(); !Eof(); Next()) {
-            if (RegSt() == TRegStatus::RegSt_Editing)
-                ConfereComando(FDefTabela, FDefTabela.SQL_Update, "UPDATE");
-            else if (RegSt() == TRegStatus::RegSt_Deleting)
-                ConfereComando(FDefTabela, FDefTabela.SQL_Delete, "DELETE");
+        // Before anything is sent: every marked row has its statement (only a
+        // table without a key lacks one).
+        if (FDefTabela.SQL_Update.trimmed().isEmpty() || FDefTabela.SQL_Delete.trimmed().isEmpty()) {
+            for (First(); !Eof(); Next()) {
+                if (RegSt() == TRegStatus::RegSt_Editing)
+                    ConfereComando(FDefTabela, FDefTabela.SQL_Update, "UPDATE");
+                else if (RegSt() == TRegStatus::RegSt_Deleting)
+                    ConfereComando(FDefTabela, FDefTabela.SQL_Delete, "DELETE");
+            }
         }
         t->StartTransaction();
         try {
