@@ -62,6 +62,25 @@ struct AbsDtSetTStatusRestore
     }
 };
 
+// A loaded row whose update changed nothing in the database is no longer
+// there as it was read: the save must not pass for a success.
+void ConfereAlteracao(qint64 pLinhas)
+{
+    if (pLinhas == 0)
+        throw TExceptionValidacao(QStringLiteral(
+            "O registro foi alterado ou excluído por outro usuário. Atualize os dados e tente novamente."));
+}
+
+// A row of a table without a key cannot be told from the others: its update
+// or delete would change every row.
+void ConfereComando(const TAbsDefTabela &pDef, const QString &pSQL, const char *pComando)
+{
+    if (pSQL.trimmed().isEmpty())
+        throw TExceptionErroInterno(QStringLiteral("Não há comando %1 para a tabela %2: a definição da tabela "
+                                                   "não tem chave primária.")
+                                        .arg(QString::fromLatin1(pComando), pDef.TableName));
+}
+
 } // namespace
 
 TAbsDtSet::TAbsDtSet(QObject *owner) : TDtSetTemp(owner) {}
@@ -436,6 +455,8 @@ void TAbsDtSet::SendRow(QList<QVariantList> &insertRows, QList<QVariantList> &up
             if (!q->Prepared())
                 q->Prepare();
             RunParams(q, RowParams(q));
+            if (s == TRegStatus::RegSt_Editing)
+                ConfereAlteracao(q->RowsAffected());
         } else {
             // One value per parameter marker, as the array execution binds them.
             QList<TField *> &fields = FMarkerFields[q];
@@ -472,6 +493,16 @@ void TAbsDtSet::SendToDB()
     DisableControls();
     try {
         SetStatus(TDtSetStatus::DtSetSt_Sending);
+        // Before anything is sent: every marked row has its statement (only a
+        // table without a key lacks one).
+        if (FDefTabela.SQL_Update.trimmed().isEmpty() || FDefTabela.SQL_Delete.trimmed().isEmpty()) {
+            for (First(); !Eof(); Next()) {
+                if (RegSt() == TRegStatus::RegSt_Editing)
+                    ConfereComando(FDefTabela, FDefTabela.SQL_Update, "UPDATE");
+                else if (RegSt() == TRegStatus::RegSt_Deleting)
+                    ConfereComando(FDefTabela, FDefTabela.SQL_Delete, "DELETE");
+            }
+        }
         t->StartTransaction();
         try {
             if (!FQr_Insert)
@@ -495,12 +526,17 @@ void TAbsDtSet::SendToDB()
                     First();
                     SendRow(inserts, updates, deletes);
                 }
-                // Inserts, then updates, then deletes: one prepared statement each.
-                for (const auto &[q, rows] : {std::pair{FQr_Insert, &inserts}, std::pair{FQr_Update, &updates},
-                                              std::pair{FQr_Delete, &deletes}}) {
-                    if (!rows->isEmpty())
-                        q->ExecuteArray(*rows);
+                // Inserts, then updates, then deletes: one prepared statement
+                // each. Every update must find its row; a delete whose row is
+                // gone already has nothing left to do.
+                if (!inserts.isEmpty())
+                    FQr_Insert->ExecuteArray(inserts);
+                for (const QVariantList &row : std::as_const(updates)) {
+                    FQr_Update->ExecuteArray({row});
+                    ConfereAlteracao(FQr_Update->Statement().RowsAffected());
                 }
+                if (!deletes.isEmpty())
+                    FQr_Delete->ExecuteArray(deletes);
             } catch (...) {
                 for (TAbsQuery *q : {FQr_Insert, FQr_Update, FQr_Delete})
                     q->Unprepare();

@@ -7,7 +7,11 @@
 //
 // A failed SendToDB rolls back and puts the memory rows back exactly as
 // they were before the attempt (statuses, deleted rows, values), whoever
-// the caller is.
+// the caller is. An update that changes no row of the database (the row was
+// removed or re-keyed meanwhile, or never committed) fails the save with a
+// user message; a delete whose row is already gone is accepted. A table
+// without a key has no update or delete statement: a changed or deleted row
+// of it fails the save before anything is sent.
 
 #include "core/data/TAbsDefTabela.h"
 #include "core/data/TDtSetTemp.h"

@@ -106,7 +106,7 @@ void TAbsLoader::Load(TForma forma, const QString &pSQL, TDataSet &pDtSet, const
     if (forma == TForma::ComParametros)
         q->SetParamBindMode(TFbParamBindMode::pbByNumber);
 
-    auto *temp = forma != TForma::Preparado ? dynamic_cast<TDtSetTemp *>(&pDtSet) : nullptr;
+    auto *temp = dynamic_cast<TDtSetTemp *>(&pDtSet);
     const TCarregandoDtSet carregando(pDtSet, temp);
 
     t->StartTransaction();

@@ -25,7 +25,8 @@ public:
     static void LoadToDtSet(const QString &pSQL, TDataSet &pDtSet, const QVariantList &pKeyValue,
                             TAbsTransaction *pTrans = nullptr);
     // Into a destination the caller prepared: never creates columns, and an
-    // empty result leaves it untouched.
+    // empty result leaves it untouched. A row-status destination loads its
+    // rows unchanged, as the other forms do.
     static void LoadToDtSetPreparado(const QString &pSQL, TDataSet &pDtSet, TAbsTransaction *pTrans = nullptr);
     // The rows of pOrigem from its first row.
     static void LoadToDtSet(TDataSet &pOrigem, TDataSet &pDestino);

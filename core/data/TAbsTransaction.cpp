@@ -141,6 +141,12 @@ void TAbsTransaction::Rollback()
             if (!e.IsConnectionLost())
                 throw;
             return;
+        } catch (...) {
+            // A query that could not read its remaining rows: the transaction
+            // has ended all the same.
+            if (!FInternalTransaction.IsActive())
+                FNroTransactionAberta = 0;
+            throw;
         }
     }
     --FNroTransactionAberta;

@@ -1,4 +1,5 @@
 #include "core/data/TBaseDadosPadrao.h"
+#include "core/types/Constante.h"
 #include "core/types/Exceptions.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@ struct TBaseDadosPadraoRegistry
     TGetEspecificoID KeyProvider;
     TBaseDadosPadrao *Main = nullptr;
     std::function<void(const Exception &, int, const QString &)> Reporter;
-    QString PastaLog = QStringLiteral("c:/kelvor/");
 };
 
 TBaseDadosPadraoRegistry &BdRegistry()
@@ -149,16 +149,9 @@ void TBaseDadosPadrao::AddonGetEspecificoID(TGetEspecificoID pEventSession)
     BdRegistry().KeyProvider = std::move(pEventSession);
 }
 
-void TBaseDadosPadrao::SetPastaLog(const QString &pasta)
-{
-    QMutexLocker lock(&BdRegistry().Mutex);
-    BdRegistry().PastaLog = pasta;
-}
-
 QString TBaseDadosPadrao::PastaLog()
 {
-    QMutexLocker lock(&BdRegistry().Mutex);
-    return BdRegistry().PastaLog;
+    return PathSistema();
 }
 
 void TBaseDadosPadrao::Registrar(const QString &className, const QString &objectName, const QString &message)

@@ -49,9 +49,8 @@ public:
     void SetLogGerar(bool value);
     // The trace lines collected since creation.
     QStringList LinhasLog() const;
-    // The folder of the trace file (the product folder); the file is written
-    // only when it exists.
-    static void SetPastaLog(const QString &pasta);
+    // The folder of the trace file: the product folder (PathSistema), where
+    // the exception log is too; the file is written only when it exists.
     static QString PastaLog();
 
 protected:

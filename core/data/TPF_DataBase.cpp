@@ -1,6 +1,7 @@
 #include "core/data/TPF_DataBase.h"
 
 #include "core/data/TAbsDataBase.h"
+#include "core/types/Exceptions.h"
 
 namespace {
 
@@ -61,6 +62,16 @@ QString TPF_DataBase::KeyFilter(const TAbsDefTabela &pDefTabela)
     return filtro;
 }
 
+QString TPF_DataBase::KeyFilterObrigatorio(const TAbsDefTabela &pDefTabela, const char *pComando)
+{
+    const QString filtro = KeyFilter(pDefTabela);
+    if (filtro.isEmpty())
+        throw TExceptionErroInterno(QStringLiteral("Não é possível gerar o comando %1 da tabela %2: a definição "
+                                                   "da tabela não tem chave primária.")
+                                        .arg(QString::fromLatin1(pComando), pDefTabela.TableName));
+    return filtro;
+}
+
 QString TPF_DataBase::GetSQLFiltro(const TAbsDefTabela &pDefTabela)
 {
     return KeyFilter(pDefTabela);
@@ -118,9 +129,8 @@ QString TPF_DataBase::GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName,
 
 QString TPF_DataBase::GetSQLUpdate(const TAbsDefTabela &pDefTabela)
 {
-    const QString filtro = KeyFilter(pDefTabela);
-    return BuildUpdate(pDefTabela.TableName, pDefTabela.Fields,
-                       filtro.isEmpty() ? QString() : QStringLiteral(" where ") + filtro);
+    const QString filtro = KeyFilterObrigatorio(pDefTabela, "UPDATE");
+    return BuildUpdate(pDefTabela.TableName, pDefTabela.Fields, QStringLiteral(" where ") + filtro);
 }
 
 QString TPF_DataBase::GetSQLDelete(const QString &pTblName, const QString &pWhere)
@@ -133,7 +143,7 @@ QString TPF_DataBase::GetSQLDelete(const QString &pTblName, const QString &pWher
 
 QString TPF_DataBase::GetSQLDelete(const TAbsDefTabela &pDefTabela)
 {
-    return GetSQLDelete(pDefTabela.TableName, KeyFilter(pDefTabela));
+    return GetSQLDelete(pDefTabela.TableName, KeyFilterObrigatorio(pDefTabela, "DELETE"));
 }
 
 QString TPF_DataBase::GetSQLUpdateOrInsert(TAbsDataBase *pDtBs, const QString &pTblName, const QString &)

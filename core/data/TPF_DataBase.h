@@ -45,6 +45,9 @@ public:
     // Leaves out the columns pNaoAdicionar holds (compared ignoring case).
     static QString GetSQLUpdate(TAbsDataBase *pDtBs, const QString &pTblName, const QString &pWhere,
                                 const QStringList &pNaoAdicionar);
+    // The definition forms select the row by its primary key; a definition
+    // without keys raises TExceptionErroInterno (the statement would change
+    // every row of the table).
     static QString GetSQLUpdate(const TAbsDefTabela &pDefTabela);
     static QString GetSQLDelete(const QString &pTblName, const QString &pWhere);
     static QString GetSQLDelete(const TAbsDefTabela &pDefTabela);
@@ -151,4 +154,5 @@ public:
 
 private:
     static QString KeyFilter(const TAbsDefTabela &pDefTabela);
+    static QString KeyFilterObrigatorio(const TAbsDefTabela &pDefTabela, const char *pComando);
 };

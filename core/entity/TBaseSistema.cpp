@@ -75,8 +75,15 @@ void TBaseSistema::CreateAfter()
     FDtSrc->SetDataSet(FDtSet);
     CarregaDefTabela();
     FDefTabela.SQL_Insert = TPF_DataBase::GetSQLInsert(FDefTabela);
-    FDefTabela.SQL_Update = TPF_DataBase::GetSQLUpdate(FDefTabela);
-    FDefTabela.SQL_Delete = TPF_DataBase::GetSQLDelete(FDefTabela);
+    // A table without a primary key can take new rows only: its rows cannot
+    // be told apart, so it gets no update or delete (saving one raises).
+    if (!TPF_DataBase::GetSQLFiltro(FDefTabela).isEmpty()) {
+        FDefTabela.SQL_Update = TPF_DataBase::GetSQLUpdate(FDefTabela);
+        FDefTabela.SQL_Delete = TPF_DataBase::GetSQLDelete(FDefTabela);
+    } else {
+        FDefTabela.SQL_Update.clear();
+        FDefTabela.SQL_Delete.clear();
+    }
     if ((!FDefTabela.FieldKeyMaster.isEmpty() || !FDefTabela.FieldKeyDetail.isEmpty()) &&
         !dynamic_cast<TBase *>(Owner()))
         throw TExceptionErroInterno(QStringLiteral("Erro na definição de relacionamento Mestre / Detalhe"));

@@ -4,6 +4,15 @@
 
 namespace {
 
+// Keywords are found on the statement itself, comparing ASCII letters without
+// regard to case: an upper-cased copy may differ in length ("ß" becomes
+// "SS"), and positions found in it would cut the statement in the wrong place.
+
+QChar AsciiMaiuscula(QChar c)
+{
+    return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - 32) : c;
+}
+
 bool CharPalavra(QChar c)
 {
     return c.isLetterOrNumber() || c == u'_';
@@ -14,26 +23,71 @@ bool Branco(QChar c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// Where the statement proper begins: after a leading pre-statement block.
-int InicioBusca(const QString &upper)
+// Two characters are the same letter: ASCII letters regardless of case, other
+// characters by their one-character case folding (never by a fold that
+// changes the length, as upper-casing "ß" does).
+bool MesmaLetra(QChar a, QChar b)
 {
-    const int fim = upper.indexOf(QString::fromLatin1(TSQLPaginacao::MarcadorFim).toUpper());
-    return fim < 0 ? 0 : fim + int(qstrlen(TSQLPaginacao::MarcadorFim));
+    if (a == b)
+        return true;
+    if (a.unicode() < 0x80 || b.unicode() < 0x80)
+        return AsciiMaiuscula(a) == AsciiMaiuscula(b);
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
+// pTexto appears at position i.
+bool TextoEm(QStringView s, qsizetype i, QStringView pTexto)
+{
+    if (pTexto.isEmpty() || i < 0 || i >= s.size() || s.size() - i < pTexto.size())
+        return false;
+    for (qsizetype k = 0; k < pTexto.size(); ++k)
+        if (!MesmaLetra(s.at(i + k), pTexto.at(k)))
+            return false;
+    return true;
+}
+
+// First occurrence of pTexto from pDe (a plain substring search); -1 when absent.
+qsizetype IndiceTexto(QStringView s, QStringView pTexto, qsizetype pDe = 0)
+{
+    if (pDe < 0)
+        return -1;
+    for (qsizetype i = pDe; i + pTexto.size() <= s.size(); ++i)
+        if (TextoEm(s, i, pTexto))
+            return i;
+    return -1;
+}
+
+// Last occurrence of pTexto; -1 when absent.
+qsizetype UltimoIndiceTexto(QStringView s, QStringView pTexto)
+{
+    for (qsizetype i = s.size() - pTexto.size(); i >= 0; --i)
+        if (TextoEm(s, i, pTexto))
+            return i;
+    return -1;
+}
+
+// Where the statement proper begins: after a leading pre-statement block.
+int InicioBusca(const QString &s)
+{
+    const QString marcador = QString::fromLatin1(TSQLPaginacao::MarcadorFim);
+    const qsizetype fim = IndiceTexto(s, marcador);
+    return fim < 0 ? 0 : int(fim + marcador.size());
 }
 
 int PulaBrancos(const QString &s, int i)
 {
-    while (i < s.size() && Branco(s.at(i)))
+    while (i >= 0 && i < s.size() && Branco(s.at(i)))
         ++i;
     return i;
 }
 
-bool PalavraEm(const QString &upper, int i, const QString &palavra)
+// The whole word pPalavra at position i: not followed by a word character.
+bool PalavraEm(QStringView s, qsizetype i, QStringView pPalavra)
 {
-    if (!upper.mid(i).startsWith(palavra))
+    if (!TextoEm(s, i, pPalavra))
         return false;
-    const int fim = i + int(palavra.size());
-    return fim >= upper.size() || !CharPalavra(upper.at(fim));
+    const qsizetype fim = i + pPalavra.size();
+    return fim >= s.size() || !CharPalavra(s.at(fim));
 }
 
 // Skips a FIRST/SKIP argument: a parenthesised expression or a token that
@@ -67,20 +121,24 @@ QString SemFimDeComando(QString s)
     return s;
 }
 
-} // namespace
-
-int TSQLPaginacao::PosicaoPalavra(const QString &pSQL, const QString &pPalavra, int pDe)
+// A copy of s, of the same length, in which only the statement's own text is
+// left: from pDe on, at parenthesis depth 0 and outside string literals,
+// quoted names and comments. Everything else is blank; the parentheses of
+// depth 0 themselves stay.
+// pFimEmComentario tells whether the text ends inside a line comment.
+QString NivelZero(QStringView s, qsizetype pDe, bool *pFimEmComentario = nullptr)
 {
-    const QString u = pSQL.toUpper();
-    const QString w = pPalavra.toUpper();
+    if (pFimEmComentario)
+        *pFimEmComentario = false;
+    QString m(s.size(), u' ');
     int nivel = 0;
-    for (int i = pDe; i < u.size(); ++i) {
-        const QChar c = u.at(i);
-        if (c == u'\'') {
-            // string literal, doubled quotes inside
-            for (++i; i < u.size(); ++i) {
-                if (u.at(i) == u'\'') {
-                    if (i + 1 < u.size() && u.at(i + 1) == u'\'')
+    for (qsizetype i = qMax<qsizetype>(pDe, 0); i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == u'\'' || c == u'"') {
+            // the quote doubled inside
+            for (++i; i < s.size(); ++i) {
+                if (s.at(i) == c) {
+                    if (i + 1 < s.size() && s.at(i + 1) == c)
                         ++i;
                     else
                         break;
@@ -88,44 +146,83 @@ int TSQLPaginacao::PosicaoPalavra(const QString &pSQL, const QString &pPalavra, 
             }
             continue;
         }
-        if (c == u'/' && i + 1 < u.size() && u.at(i + 1) == u'*') {
-            const int fim = u.indexOf(QStringLiteral("*/"), i + 2);
-            i = fim < 0 ? int(u.size()) : fim + 1;
+        if (c == u'/' && i + 1 < s.size() && s.at(i + 1) == u'*') {
+            const qsizetype fim = s.indexOf(u"*/", i + 2);
+            i = fim < 0 ? s.size() : fim + 1;
             continue;
         }
-        if (c == u'-' && i + 1 < u.size() && u.at(i + 1) == u'-') {
-            const int fim = u.indexOf(u'\n', i + 2);
-            i = fim < 0 ? int(u.size()) : fim;
+        if (c == u'-' && i + 1 < s.size() && s.at(i + 1) == u'-') {
+            const qsizetype fim = s.indexOf(u'\n', i + 2);
+            if (fim < 0 && pFimEmComentario)
+                *pFimEmComentario = true;
+            i = fim < 0 ? s.size() : fim;
             continue;
         }
         if (c == u'(') {
-            ++nivel;
+            if (nivel++ == 0)
+                m[i] = c;
             continue;
         }
         if (c == u')') {
+            if (nivel <= 1)
+                m[i] = c;
             if (nivel > 0)
                 --nivel;
             continue;
         }
-        if (nivel == 0 && c == w.at(0) && (i == 0 || !CharPalavra(u.at(i - 1))) && PalavraEm(u, i, w))
-            return i;
+        if (nivel == 0)
+            m[i] = c;
+    }
+    return m;
+}
+
+// Position of the whole word w at depth 0, outside strings and comments,
+// from pDe; -1 when absent or when the arguments point nowhere.
+int PosicaoPalavraEm(QStringView s, QStringView w, int pDe)
+{
+    if (w.isEmpty() || pDe < 0 || pDe >= s.size())
+        return -1;
+    const QString m = NivelZero(s, pDe);
+    for (qsizetype i = pDe; i + w.size() <= s.size(); ++i) {
+        if (!TextoEm(m, i, w) || (i > 0 && CharPalavra(s.at(i - 1))))
+            continue;
+        const qsizetype fim = i + w.size();
+        if (fim >= s.size() || !CharPalavra(s.at(fim)))
+            return int(i);
     }
     return -1;
 }
 
+// "SELECT COUNT(*) FROM (" + pInterna + ") PAGINACAO"; a statement that ends
+// in a line comment gets a line break first, or the comment would swallow the
+// closing parenthesis.
+QString ContagemDerivada(const QString &pInterna)
+{
+    bool emComentario = false;
+    NivelZero(pInterna, 0, &emComentario);
+    return QStringLiteral("SELECT COUNT(*) FROM (") + pInterna + (emComentario ? QStringLiteral("\n") : QString())
+           + QStringLiteral(") PAGINACAO");
+}
+
+} // namespace
+
+int TSQLPaginacao::PosicaoPalavra(const QString &pSQL, const QString &pPalavra, int pDe)
+{
+    return PosicaoPalavraEm(pSQL, pPalavra, pDe);
+}
+
 QString TSQLPaginacao::SQLPaginado(const QString &pSQL, int pFirst, int pSkip)
 {
-    const QString u = pSQL.toUpper();
-    const int sel = u.indexOf(QStringLiteral("SELECT"), InicioBusca(u));
+    const qsizetype sel = IndiceTexto(pSQL, u"SELECT", InicioBusca(pSQL));
     if (sel < 0)
         return pSQL;
-    const int aposSelect = sel + 6;
-    int i = PulaBrancos(u, aposSelect);
-    if (PalavraEm(u, i, QStringLiteral("FIRST"))) {
-        int fim = PulaArgumento(u, i + 5);
-        const int j = PulaBrancos(u, fim);
-        if (PalavraEm(u, j, QStringLiteral("SKIP")))
-            fim = PulaArgumento(u, j + 4);
+    const int aposSelect = int(sel) + 6;
+    const int i = PulaBrancos(pSQL, aposSelect);
+    if (PalavraEm(pSQL, i, u"FIRST")) {
+        int fim = PulaArgumento(pSQL, i + 5);
+        const int j = PulaBrancos(pSQL, fim);
+        if (PalavraEm(pSQL, j, u"SKIP"))
+            fim = PulaArgumento(pSQL, j + 4);
         return pSQL.left(i) + QStringLiteral("FIRST %1 SKIP %2 ").arg(pFirst).arg(pSkip) + pSQL.mid(fim);
     }
     return pSQL.left(aposSelect) + QStringLiteral(" FIRST %1 SKIP %2 ").arg(pFirst).arg(pSkip) + pSQL.mid(aposSelect);
@@ -133,53 +230,55 @@ QString TSQLPaginacao::SQLPaginado(const QString &pSQL, int pFirst, int pSkip)
 
 QString TSQLPaginacao::SQLContagem(const QString &pSQL)
 {
-    const int inicio = InicioBusca(pSQL.toUpper());
-    const int sel = PosicaoPalavra(pSQL, QStringLiteral("SELECT"), inicio);
+    const int sel = PosicaoPalavraEm(pSQL, u"SELECT", InicioBusca(pSQL));
     if (sel < 0)
         return pSQL;
-    const int from = PosicaoPalavra(pSQL, QStringLiteral("FROM"), sel + 6);
+    const int from = PosicaoPalavraEm(pSQL, u"FROM", sel + 6);
     if (from < 0)
         return pSQL;
     QString corpo = pSQL;
-    for (int o = PosicaoPalavra(pSQL, QStringLiteral("ORDER"), from); o >= 0;
-         o = PosicaoPalavra(pSQL, QStringLiteral("ORDER"), o + 5)) {
-        const int b = PulaBrancos(pSQL.toUpper(), o + 5);
-        if (PalavraEm(pSQL.toUpper(), b, QStringLiteral("BY"))) {
+    for (int o = PosicaoPalavraEm(pSQL, u"ORDER", from); o >= 0;
+         o = PosicaoPalavraEm(pSQL, u"ORDER", o + 5)) {
+        if (PalavraEm(pSQL, PulaBrancos(pSQL, o + 5), u"BY")) {
             corpo = pSQL.left(o);
             break;
         }
     }
     corpo = SemFimDeComando(corpo);
     // Rows that are not those of the FROM part: count what the search gives.
-    bool derivada = PosicaoPalavra(corpo, QStringLiteral("UNION"), sel) >= 0;
-    for (const char *w : {"DISTINCT", "GROUP", "HAVING"})
-        if (!derivada && PosicaoPalavra(corpo, QString::fromLatin1(w), sel) >= 0)
+    bool derivada = false;
+    for (const char *w : {"UNION", "DISTINCT", "GROUP", "HAVING"})
+        if (!derivada && PosicaoPalavraEm(corpo, QString::fromLatin1(w), sel) >= 0)
             derivada = true;
     if (derivada)
-        return pSQL.left(sel) + QStringLiteral("SELECT COUNT(*) FROM (") + corpo.mid(sel) +
-               QStringLiteral(") PAGINACAO");
+        return pSQL.left(sel) + ContagemDerivada(corpo.mid(sel));
     return pSQL.left(sel) + QStringLiteral("SELECT COUNT(*) ") + corpo.mid(from);
 }
 
 QString TSQLPaginacao::SQLContagemSubSelect(const QString &pSQL)
 {
     QString s = pSQL.trimmed();
-    const int marca = s.indexOf(QString::fromLatin1(MarcadorFim), 0, Qt::CaseInsensitive);
+    const QString marcador = QString::fromLatin1(MarcadorFim);
+    const qsizetype marca = IndiceTexto(s, marcador);
     if (marca >= 0)
-        s = s.mid(marca + int(qstrlen(MarcadorFim))).trimmed();
+        s = s.mid(marca + marcador.size()).trimmed();
     if (s.endsWith(u';'))
         s.chop(1);
-    const QString u = s.toUpper();
-    const int order = u.lastIndexOf(QStringLiteral("ORDER"));
+    // Only the statement's own text counts: not sub-selects, literals or comments.
+    const QString proprio = NivelZero(s, 0);
+    qsizetype order = -1;
+    for (int o = PosicaoPalavraEm(proprio, u"ORDER", 0); o >= 0; o = PosicaoPalavraEm(proprio, u"ORDER", o + 5))
+        if (PalavraEm(proprio, PulaBrancos(proprio, o + 5), u"BY"))
+            order = o;
     if (order >= 0) {
         bool ultimo = true;
         for (const char *w : {"FROM", "WHERE", "GROUP", "=", ">", "<"})
-            if (u.lastIndexOf(QString::fromLatin1(w)) > order)
+            if (UltimoIndiceTexto(proprio, QString::fromLatin1(w)) > order)
                 ultimo = false;
         if (ultimo)
             s = s.left(order);
     }
-    return QStringLiteral("SELECT COUNT(*) FROM (") + s.trimmed() + QStringLiteral(") PAGINACAO");
+    return ContagemDerivada(s.trimmed());
 }
 
 QString TSQLPaginacao::NomeiaColunasDerivada(const QString &pContagem,

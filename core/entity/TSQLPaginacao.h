@@ -25,7 +25,8 @@ public:
     static QString SQLContagem(const QString &pSQL);
 
     // The selections' count: the statement after any pre-statement block,
-    // without a final ORDER BY, as a derived table named PAGINACAO.
+    // without a final ORDER BY (one of its own, not of a sub-select, literal
+    // or comment), as a derived table named PAGINACAO.
     static QString SQLContagemSubSelect(const QString &pSQL);
 
     // A derived-table count ("... FROM (inner) PAGINACAO") names the inner
@@ -35,7 +36,9 @@ public:
     static QString NomeiaColunasDerivada(const QString &pContagem,
                                          const std::function<int(const QString &pInterna)> &pContaColunas);
 
-    // Position of a whole word at parenthesis depth 0, outside strings and
-    // comments, from position pDe; -1 when absent (case-insensitive).
+    // Position of a whole word at parenthesis depth 0, outside strings, quoted
+    // names and comments, from position pDe, found on pSQL itself (letters
+    // compared without case); -1 when absent, when the word is empty or when
+    // pDe lies outside the text.
     static int PosicaoPalavra(const QString &pSQL, const QString &pPalavra, int pDe = 0);
 };

@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <cstring>
+#include <exception>
 
 using namespace qsfb;
 
@@ -633,17 +634,21 @@ void FbStatement::CloseCursor() noexcept
     FEof = true;
 }
 
-void FbStatement::TransactionEnding() noexcept
+void FbStatement::TransactionEnding()
 {
+    std::exception_ptr failure;
     if (FCursorEnding) {
         try {
             FCursorEnding();
         } catch (...) {
+            failure = std::current_exception();
         }
     }
-    const bool keepRow = FHasRow;
+    const bool keepRow = FHasRow && !failure;
     CloseCursor();
     FHasRow = keepRow; // the values already fetched stay readable
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void FbStatement::ExecuteArray(FbTransaction *transaction, const QList<QVariantList> &rows)

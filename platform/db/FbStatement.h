@@ -131,8 +131,9 @@ public:
     // Before the transaction that holds an open cursor ends, the cursor is
     // closed. A handler set here runs first (e.g. to keep every remaining row).
     void SetCursorEndingHandler(std::function<void()> handler) { FCursorEnding = std::move(handler); }
-    // Called by FbTransaction.
-    void TransactionEnding() noexcept;
+    // Called by FbTransaction. The cursor is closed in any case; a failure of
+    // the handler is raised afterwards.
+    void TransactionEnding();
 
 private:
     void BuildInputBuffer(FbTransaction *transaction);

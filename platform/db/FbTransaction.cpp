@@ -4,6 +4,8 @@
 #include "platform/db/FbError.h"
 #include "platform/db/FbStatement.h"
 
+#include <exception>
+
 using namespace qsfb;
 
 FbTransaction::FbTransaction(FbConnection *connection) : FConnection(connection)
@@ -44,12 +46,22 @@ void FbTransaction::RemoveCursor(FbStatement *statement)
     FCursors.removeAll(statement);
 }
 
-void FbTransaction::EndCursors() noexcept
+void FbTransaction::EndCursors()
 {
+    // Every cursor is ended; the first failure is raised once all are.
+    std::exception_ptr failure;
     const QList<FbStatement *> cursors = FCursors;
-    for (FbStatement *s : cursors)
-        s->TransactionEnding();
+    for (FbStatement *s : cursors) {
+        try {
+            s->TransactionEnding();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
     FCursors.clear();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void FbTransaction::ConnectionClosing() noexcept
@@ -116,6 +128,8 @@ void FbTransaction::Commit()
         }
         return;
     }
+    // A cursor whose remaining rows cannot be read fails the commit: the
+    // transaction stays active and the caller rolls it back.
     EndCursors();
     try {
         Status st;
@@ -147,7 +161,14 @@ void FbTransaction::Rollback()
     FLost = false;
     if (!FHandle)
         return;
-    EndCursors();
+    // The rollback happens even when a cursor's remaining rows cannot be
+    // read; that failure is raised once the transaction has ended.
+    std::exception_ptr cursorFailure;
+    try {
+        EndCursors();
+    } catch (...) {
+        cursorFailure = std::current_exception();
+    }
     try {
         Status st;
         FHandle->rollback(&st);
@@ -161,6 +182,8 @@ void FbTransaction::Rollback()
     }
     if (FConnection)
         FConnection->Trace(QStringLiteral("FbTransaction"), QString(), QStringLiteral("Rollback"));
+    if (cursorFailure)
+        std::rethrow_exception(cursorFailure);
 }
 
 void FbTransaction::RollbackQuietly() noexcept

@@ -27,8 +27,12 @@ public:
     const QStringList &Params() const { return FParams; }
 
     void Start();
+    // Open cursors fetch their remaining rows first; when that fails, nothing
+    // is committed and the failure is raised (the transaction stays active).
     void Commit();
     void CommitRetaining();
+    // Ends the transaction even when an open cursor fails to fetch its
+    // remaining rows; that failure is raised afterwards.
     void Rollback();
     // Rolls back without raising; for destructors and error paths.
     void RollbackQuietly() noexcept;
@@ -54,5 +58,5 @@ private:
     QList<FbStatement *> FCursors;
     bool FLost = false;
 
-    void EndCursors() noexcept;
+    void EndCursors();
 };

@@ -210,12 +210,20 @@ bool TFbQuery::FetchMoreRows()
     return fetched > 0;
 }
 
-void TFbQuery::FetchAllPending() noexcept
+void TFbQuery::FetchAllPending()
 {
     try {
         while (FCursorOpen && FetchMoreRows()) {
         }
     } catch (...) {
+        // Half a result must not pass for the whole one: the query closes and
+        // the failure goes to whoever ended the transaction.
+        FCursorOpen = false;
+        try {
+            Close();
+        } catch (...) {
+        }
+        throw;
     }
     FCursorOpen = false;
 }

@@ -3,7 +3,8 @@
 // FbTransaction: our stand-in for the toolkit's query component. Rows come
 // from the server in batches of FetchSize as the cursor moves on; before the
 // transaction that holds the cursor ends, every remaining row is fetched, so
-// a committed query never loses rows.
+// a committed query never loses rows. When that fetch fails, the query is
+// closed and the commit or rollback raises the failure.
 //
 // Parameters are created from the SQL text when it changes (":NAME" and "?"),
 // by name (one entry per distinct name) or by position (one entry per
@@ -96,7 +97,7 @@ protected:
 private:
     void RebuildParams();
     void BindParams();
-    void FetchAllPending() noexcept;
+    void FetchAllPending();
     void CheckReady() const;
 
     FbConnection *FConnection = nullptr;

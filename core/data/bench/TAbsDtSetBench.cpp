@@ -1,6 +1,7 @@
-// Saving 10,000 new rows through a row-status dataset against a plain loop
-// over one prepared statement, in the same process, on the same table; and
-// locate/filter costs of a 100,000-row memory table.
+// Saving 10,000 new rows, and 10,000 changed ones, through a row-status
+// dataset against a plain loop over one prepared statement, in the same
+// process, on the same table; and locate/filter costs of a 100,000-row
+// memory table.
 
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TAbsDtSet.h"
@@ -118,6 +119,83 @@ void BM_PreparedLoop(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kSaveRows);
 }
 
+// The table holding rows 1..kSaveRows, written once through one prepared insert.
+void FillTable(TAbsDataBase *db, const TAbsDefTabela &def)
+{
+    ClearTable(db);
+    TAbsTransaction *t = db->Transaction();
+    t->StartTransaction();
+    TAbsSQL sql(t);
+    sql.SQL().SetText(TPF_DataBase::GetSQLInsert(def));
+    sql.Prepare();
+    for (int i = 0; i < kSaveRows; ++i) {
+        const QVariantList row = RowValues(i);
+        for (int p = 0; p < row.size(); ++p)
+            sql.Params()[p].SetValue(row[p]);
+        sql.ExecSQL();
+    }
+    t->Commit();
+}
+
+// Saving 10,000 changed rows that were loaded: every update is checked to
+// have found its row.
+void BM_SendToDBUpdate(benchmark::State &state)
+{
+    SaveBenchDatabase &b = SaveBenchDatabase::Instance();
+    const TAbsDefTabela def = SaveDef(b.BD);
+    FillTable(b.BD, def);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TAbsDtSet d;
+        d.CreateDataSet(def);
+        d.SetStatus(TDtSetStatus::DtSetSt_Loading);
+        for (int i = 0; i < kSaveRows; ++i) {
+            const QVariantList v = RowValues(i);
+            d.Append();
+            for (int f = 0; f < 5; ++f)
+                d.Fields(f + 2)->SetValue(v[f]);
+            d.Post();
+        }
+        d.SetStatus(TDtSetStatus::DtSetSt_Browsing);
+        for (d.First(); !d.Eof(); d.Next()) {
+            d.Edit();
+            d.Fields(3)->SetAsString(QStringLiteral("Alterado %1").arg(d.Fields(2)->AsInteger()));
+            d.Post();
+        }
+        state.ResumeTiming();
+        d.SendToDB();
+    }
+    state.SetItemsProcessed(state.iterations() * kSaveRows);
+}
+
+// The same 10,000 updates through one prepared statement, unchecked.
+void BM_PreparedUpdateLoop(benchmark::State &state)
+{
+    SaveBenchDatabase &b = SaveBenchDatabase::Instance();
+    const TAbsDefTabela def = SaveDef(b.BD);
+    FillTable(b.BD, def);
+    QList<QVariantList> rows;
+    for (int i = 0; i < kSaveRows; ++i) {
+        QVariantList row = RowValues(i);
+        row[1] = QStringLiteral("Alterado %1").arg(i + 1);
+        rows.append(row);
+    }
+    TAbsTransaction *t = b.BD->Transaction();
+    for (auto _ : state) {
+        t->StartTransaction();
+        TAbsSQL sql(t);
+        sql.SQL().SetText(def.SQL_Update);
+        sql.Prepare();
+        for (const QVariantList &row : rows) {
+            for (int p = 0; p < sql.Params().Count(); ++p)
+                sql.Params()[p].SetValue(row[def.Fields.indexOf(sql.Params()[p].Name())]);
+            sql.ExecSQL();
+        }
+        t->Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kSaveRows);
+}
+
 // 100,000 rows: ID, NOME, VALOR, GRUPO.
 TMemTable &BigTable()
 {
@@ -199,6 +277,8 @@ void BM_Filter(benchmark::State &state)
 
 BENCHMARK(BM_SendToDB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PreparedLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SendToDBUpdate)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PreparedUpdateLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LocateIndexed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LocateUnindexed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Filter)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -384,3 +384,102 @@ TEST_F(AbsDtSetTest, ASaveWithoutChangesCommitsAnEmptyLevel)
     EXPECT_NO_THROW(d.SendToDB());
     EXPECT_EQ(t->NroTransactionAberta(), level);
 }
+
+// A table without a key: its loaded rows cannot be told apart, so changing
+// or deleting one is refused before anything is sent.
+TEST_F(AbsDtSetTest, RowsOfATableWithoutKeysAreNeitherUpdatedNorDeleted)
+{
+    for (const char *sql : {"create table TST_NK (A integer, B varchar(10))", "insert into TST_NK values (1, 'um')",
+                            "insert into TST_NK values (2, 'dois')", "insert into TST_NK values (3, 'tres')"})
+        BD->ExecuteSQL(nullptr, QString::fromLatin1(sql));
+    TAbsDefTabela def;
+    def.TableName = "TST_NK";
+    def.Fields = {"A", "B"};
+    def.DataBase = BD;
+    def.Transaction = BD->Transaction();
+    def.SQL_Select = "select * from TST_NK where A >= ?";
+    def.SQL_Insert = TPF_DataBase::GetSQLInsert(def);
+    for (const char *acao : {"update", "delete"}) {
+        SCOPED_TRACE(acao);
+        TAbsDtSet d;
+        d.CreateDataSet(def);
+        d.LoadOfDB({1});
+        ASSERT_EQ(d.RecordCount(), 3);
+        d.Locate("A", 2);
+        if (QByteArray(acao) == "update") {
+            d.Edit();
+            d.FieldByName("B")->SetAsString("x");
+            d.Post();
+        } else {
+            d.Delete();
+        }
+        d.Append(); // a new row would be fine on its own
+        d.FieldByName("A")->SetAsInteger(4);
+        d.Post();
+        EXPECT_THROW(d.SendToDB(), TExceptionErroInterno);
+        EXPECT_EQ(Count("TST_NK"), 3);
+        EXPECT_EQ(Count("TST_NK", "B = 'x'"), 0);
+    }
+}
+
+// An update that finds no row (removed, or its key changed, meanwhile) is
+// not a save: it fails and the rows in memory are as before; a delete whose
+// row is gone already is fine.
+TEST_F(AbsDtSetTest, AnUpdateThatChangesNoRowFailsTheSave)
+{
+    BD->ExecuteSQL(nullptr, "insert into TST_CLI (ID, NOME) values (1, 'um')");
+    BD->ExecuteSQL(nullptr, "insert into TST_CLI (ID, NOME) values (2, 'dois')");
+    for (const bool eventos : {false, true}) {
+        SCOPED_TRACE(eventos ? "row by row" : "batched");
+        TAbsDtSet d;
+        d.CreateDataSet(CliDef());
+        if (eventos)
+            d.OnAfterSendReg = [](TAbsDtSet &, TRegStatus) {};
+        d.LoadOfDB({1});
+        d.Edit();
+        d.FieldByName("NOME")->SetAsString("alterado aqui");
+        d.Post();
+        BD->ExecuteSQL(nullptr, "update TST_CLI set ID = 10 where ID = 1"); // another user re-keys it
+        try {
+            d.SendToDB();
+            ADD_FAILURE() << "the save passed";
+        } catch (const TExceptionValidacao &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("O registro foi alterado ou excluído por outro usuário. "
+                                                  "Atualize os dados e tente novamente."));
+        }
+        EXPECT_EQ(Count("TST_CLI", "NOME = 'alterado aqui'"), 0);
+        d.First();
+        EXPECT_EQ(d.RegSt(), TRegStatus::RegSt_Editing); // still to be saved
+        EXPECT_EQ(d.FieldByName("NOME")->AsString(), "alterado aqui");
+        BD->ExecuteSQL(nullptr, "update TST_CLI set ID = 1 where ID = 10");
+    }
+
+    // A delete of a row someone else removed first is accepted.
+    TAbsDtSet d;
+    d.CreateDataSet(CliDef());
+    d.LoadOfDB({2});
+    BD->ExecuteSQL(nullptr, "delete from TST_CLI where ID = 2");
+    d.Delete();
+    EXPECT_NO_THROW(d.SendToDB());
+    EXPECT_EQ(d.RecordCount(), 0);
+}
+
+// A save inside the caller's unit of work that the caller then rolled back
+// left rows that exist only in memory; updating them must not pass either.
+TEST_F(AbsDtSetTest, AnUpdateOfARowWhoseSaveWasRolledBackFails)
+{
+    TAbsDtSet d;
+    d.CreateDataSet(CliDef());
+    TAbsTransaction *t = BD->Transaction();
+    t->StartTransaction();
+    AddCli(d, 70, "novo");
+    d.SendToDB(); // joins the open unit of work
+    t->Rollback();
+    ASSERT_EQ(Count("TST_CLI", "ID = 70"), 0);
+    d.First();
+    d.Edit();
+    d.FieldByName("NOME")->SetAsString("depois");
+    d.Post();
+    EXPECT_THROW(d.SendToDB(), TExceptionValidacao);
+    EXPECT_EQ(d.RegSt(), TRegStatus::RegSt_Editing);
+}

@@ -185,4 +185,55 @@ TEST_F(Consulta, CommitKeepsEveryRowOfALargeResult)
     EXPECT_EQ(q.FieldByName(QStringLiteral("ID"))->AsInteger(), 1209);
 }
 
+// A result whose remaining rows fail to come must not pass for the whole
+// result when the transaction ends: the failure reaches whoever ended it and
+// the query is left closed.
+TEST_F(Consulta, ARowThatFailsWhileTheTransactionEndsIsRaisedAndTheQueryCloses)
+{
+    BD->ExecuteSQL(nullptr, QStringLiteral(
+                                "execute block as declare i integer = 3; begin while (i <= 1000) do begin "
+                                "insert into T values (:i, 'n'); i = i + 1; end end"));
+    BD->Connection().ExecuteImmediate(QStringLiteral("create exception E_MEIO 'falhou no meio'"));
+    BD->Connection().ExecuteImmediate(QStringLiteral(
+        "create procedure P_LINHAS returns (ID integer) as begin ID = 1; while (ID <= 1000) do begin "
+        "if (ID = 700) then exception E_MEIO; suspend; ID = ID + 1; end end"));
+    struct Caso
+    {
+        const char *sql;
+        bool commit; // else rollback
+        const char *erro;
+    };
+    const Caso casos[] = {
+        {"select ID, 1/(ID-700) X from T order by ID", true, "divide by zero"},
+        {"select ID from P_LINHAS", true, "falhou no meio"},
+        {"select ID, 1/(ID-700) X from T order by ID", false, "divide by zero"},
+        {"select ID from P_LINHAS", false, "falhou no meio"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.sql) + (c.commit ? " / commit" : " / rollback"));
+        TAbsTransaction *t = BD->TransactionReadOnly();
+        t->StartTransaction();
+        TAbsQuery q(t);
+        q.SQL().SetText(QString::fromLatin1(c.sql));
+        q.Open();
+        ASSERT_TRUE(q.Active());
+        QString erro;
+        try {
+            c.commit ? t->Commit() : t->Rollback();
+        } catch (const std::exception &e) {
+            erro = ExceptionMessage(e);
+        }
+        EXPECT_TRUE(erro.contains(QString::fromLatin1(c.erro), Qt::CaseInsensitive)) << erro.toStdString();
+        EXPECT_FALSE(q.Active());
+        EXPECT_FALSE(t->InTransaction());
+        // The transaction is usable again.
+        t->StartTransaction();
+        q.SQL().SetText(QStringLiteral("select count(*) N from T"));
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("N"))->AsInteger(), 1000);
+        q.Close();
+        t->Commit();
+    }
+}
+
 } // namespace

@@ -2,12 +2,14 @@
 #include "core/data/TAbsSQL.h"
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TBaseDadosPadrao.h"
+#include "core/types/Constante.h"
 #include "core/types/Exceptions.h"
 #include "tests/support/DatabaseTest.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -92,10 +94,13 @@ TEST_F(DefaultDatabase, RegisteredWorkersUseTheirOwnAttachment)
               2);
 }
 
-TEST_F(DefaultDatabase, TraceMasksSecretsAndIsWrittenOnlyWhereTheFolderExists)
+// The trace goes to the product folder, where the exception log is; the
+// folder is the one the installation sets (KELVOR_DIR), nothing of its own.
+TEST_F(DefaultDatabase, TraceMasksSecretsAndIsWrittenToTheProductFolder)
 {
+    const QString produtoAntes = PathSistema();
     QTemporaryDir pasta;
-    TBaseDadosPadrao::SetPastaLog(pasta.path() + QStringLiteral("/nao-existe"));
+    SetPathSistema(pasta.path() + QStringLiteral("/nao-existe"));
     TBaseDadosPadrao db(nullptr);
     db.SetLogGerar(true);
     ASSERT_TRUE(db.Conectar(Conexao()));
@@ -111,13 +116,19 @@ TEST_F(DefaultDatabase, TraceMasksSecretsAndIsWrittenOnlyWhereTheFolderExists)
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(db.LinhasLog().isEmpty()); // still collected
 
-    TBaseDadosPadrao::SetPastaLog(pasta.path());
+    SetPathSistema(pasta.path());
+    EXPECT_EQ(TBaseDadosPadrao::PastaLog(), PathSistema());
     db.SetLogGerar(true);
-    db.GetDateTime();
+    db.ExecuteSQL(nullptr, QStringLiteral("select 'rastro-do-produto' from rdb$database"));
     db.SetLogGerar(false);
     const QStringList files = QDir(pasta.path()).entryList({QStringLiteral("SQLKelvor_*.log")}, QDir::Files);
-    EXPECT_EQ(files.size(), 1);
-    TBaseDadosPadrao::SetPastaLog(QStringLiteral("c:/kelvor/"));
+    ASSERT_EQ(files.size(), 1);
+    QFile f(QDir(pasta.path()).filePath(files.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString escrito = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(escrito.contains(QStringLiteral("rastro-do-produto")));
+    EXPECT_FALSE(escrito.contains(QStringLiteral("segredo")));
+    SetPathSistema(produtoAntes);
 }
 
 class Eventos : public DatabaseTest

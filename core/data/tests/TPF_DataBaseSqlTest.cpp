@@ -1,6 +1,9 @@
 #include "core/data/TPF_DataBase.h"
+#include "core/types/Exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -44,8 +47,6 @@ TEST(TPF_DataBaseSql, GeneratedTextsByteForByte)
         {"update with keys", TPF_DataBase::GetSQLUpdate(pedido),
          "update PEDIDO set\r  ID = :ID,\r  EMPRESA = :EMPRESA,\r  NOME = :NOME,\r  VALOR = :VALOR\r"
          " where (ID = :ID) and (Empresa = :Empresa)"},
-        {"update without keys ends with CR", TPF_DataBase::GetSQLUpdate(semChave),
-         "update CLIENTE set\r  ID = :ID,\r  NOME = :NOME\r"},
         {"delete with keys", TPF_DataBase::GetSQLDelete(pedido),
          "delete from PEDIDO\rwhere (ID = :ID) and (Empresa = :Empresa)"},
         {"delete, empty where", TPF_DataBase::GetSQLDelete("pedido", ""), "delete from PEDIDO\r"},
@@ -65,4 +66,24 @@ TEST(TPF_DataBaseSql, GeneratedTextsByteForByte)
         EXPECT_EQ(c.got, c.expected) << c.what;
         EXPECT_FALSE(c.got.contains(u'\n')) << c.what;
     }
+}
+
+// Without a key the row cannot be named: an UPDATE or DELETE of the
+// definition would change every row of the table, so none is generated.
+TEST(TPF_DataBaseSql, DefinitionWithoutKeysGetsNoUpdateOrDelete)
+{
+    const TAbsDefTabela semChave = Def("NK", {"A", "B"}, {});
+    for (const auto &gera : {std::function<QString()>([&] { return TPF_DataBase::GetSQLUpdate(semChave); }),
+                             std::function<QString()>([&] { return TPF_DataBase::GetSQLDelete(semChave); })}) {
+        try {
+            const QString sql = gera();
+            ADD_FAILURE() << "generated " << sql.toStdString();
+        } catch (const TExceptionErroInterno &e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("NK"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("chave primária"))) << e.Message().toStdString();
+        }
+    }
+    // The insert needs no key; the explicit where forms stay the caller's.
+    EXPECT_EQ(TPF_DataBase::GetSQLInsert(semChave), "insert into NK\r  ( A, B)\rVALUES\r  (:A,:B)");
+    EXPECT_EQ(TPF_DataBase::GetSQLDelete("NK", "A = 1"), "delete from NK\rwhere A = 1");
 }

@@ -33,10 +33,17 @@ TEST(SQLPaginacao, PageClauseTable)
         {"/*<executar_antes>execute procedure P</executar_antes>*/\rSELECT A FROM T", 100, 0,
          "/*<executar_antes>execute procedure P</executar_antes>*/\rSELECT FIRST 100 SKIP 0  A FROM T"},
         {"UPDATE T SET A = 1", 100, 0, "UPDATE T SET A = 1"},
+        // texts whose upper case is longer than themselves
+        {"/*<executar_antes>execute procedure P('Straße')</executar_antes>*/ select A from T", 100, 0,
+         "/*<executar_antes>execute procedure P('Straße')</executar_antes>*/ select FIRST 100 SKIP 0  A from T"},
+        {"/*<executar_antes>execute procedure P('ﬁﬂß')</executar_antes>*/ select first 5 A from T", 10, 20,
+         "/*<executar_antes>execute procedure P('ﬁﬂß')</executar_antes>*/ select FIRST 10 SKIP 20  A from T"},
+        {"select 'straße' X, ID from T where 1=1 order by ID", 100, 0,
+         "select FIRST 100 SKIP 0  'straße' X, ID from T where 1=1 order by ID"},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(TSQLPaginacao::SQLPaginado(QString::fromLatin1(c.sql), c.first, c.skip),
-                  QString::fromLatin1(c.esperado))
+        EXPECT_EQ(TSQLPaginacao::SQLPaginado(QString::fromUtf8(c.sql), c.first, c.skip),
+                  QString::fromUtf8(c.esperado))
             << c.sql;
 }
 
@@ -59,9 +66,46 @@ TEST(SQLPaginacao, CountStatementTable)
          "SELECT COUNT(*) FROM (SELECT A, COUNT(*) FROM T GROUP BY A) PAGINACAO"},
         {"SELECT A FROM T UNION SELECT B FROM U ORDER BY 1",
          "SELECT COUNT(*) FROM (SELECT A FROM T UNION SELECT B FROM U) PAGINACAO"},
+        // texts whose upper case is longer than themselves
+        {"select ID, DESCRICAO from T where DESCRICAO like '%Weißbier%' order by DESCRICAO",
+         "SELECT COUNT(*) from T where DESCRICAO like '%Weißbier%'"},
+        {"select 'straße' X, ID from T where 1=1 order by ID", "SELECT COUNT(*) from T where 1=1"},
+        {"select 'ﬁﬂ' X from T where A = 'ß' /* ßß */ order by X", "SELECT COUNT(*) from T where A = 'ß' /* ßß */"},
+        {"/*<executar_antes>execute procedure P('ß')</executar_antes>*/ select 'ß' X from T where B = 'ß' order by 1",
+         "/*<executar_antes>execute procedure P('ß')</executar_antes>*/ SELECT COUNT(*) from T where B = 'ß'"},
+        {"select distinct 'ß' X from T where A = 1 order by 1",
+         "SELECT COUNT(*) FROM (select distinct 'ß' X from T where A = 1) PAGINACAO"},
     };
     for (const auto &[sql, esperado] : casos)
-        EXPECT_EQ(TSQLPaginacao::SQLContagem(QString::fromLatin1(sql)), QString::fromLatin1(esperado)) << sql;
+        EXPECT_EQ(TSQLPaginacao::SQLContagem(QString::fromUtf8(sql)), QString::fromUtf8(esperado)) << sql;
+}
+
+TEST(SQLPaginacao, WordFinderAnswersNotFoundOutsideTheText)
+{
+    struct Caso
+    {
+        const char *sql;
+        const char *palavra;
+        int de;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {"select A from T", "FROM", 0, 9},
+        {"select A from T", "from", 9, 9},
+        {"select A from T", "FROM", 10, -1},
+        {"select 'Straße' A from T", "FROM", 0, 18},
+        {"select \"FROM\" A, 'from' B /* from */ from T", "from", 0, 37},
+        {"select A from T", "", 0, -1},
+        {"select A from T", "FROM", -1, -1},
+        {"select A from T", "FROM", 15, -1},
+        {"select A from T", "FROM", 1000, -1},
+        {"", "FROM", 0, -1},
+        {"", "", 0, -1},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(TSQLPaginacao::PosicaoPalavra(QString::fromUtf8(c.sql), QString::fromUtf8(c.palavra), c.de),
+                  c.esperado)
+            << c.sql << " / " << c.palavra << " / " << c.de;
 }
 
 TEST(SQLPaginacao, SelectionCountIsADerivedTable)
@@ -72,9 +116,21 @@ TEST(SQLPaginacao, SelectionCountIsADerivedTable)
          "SELECT COUNT(*) FROM (SELECT A FROM (SELECT A FROM T ORDER BY A) X WHERE A > 1) PAGINACAO"},
         {" /*<EXECUTAR_ANTES>execute procedure P</Executar_Antes>*/ SELECT A FROM T ",
          "SELECT COUNT(*) FROM (SELECT A FROM T) PAGINACAO"},
+        // an ORDER of a sub-select, literal or comment is not the statement's own
+        {"SELECT A FROM T WHERE B IN (SELECT C FROM U ORDER BY 1)",
+         "SELECT COUNT(*) FROM (SELECT A FROM T WHERE B IN (SELECT C FROM U ORDER BY 1)) PAGINACAO"},
+        {"SELECT A FROM T WHERE B = 'x order y' /* order */",
+         "SELECT COUNT(*) FROM (SELECT A FROM T WHERE B = 'x order y' /* order */) PAGINACAO"},
+        // texts whose upper case is longer than themselves
+        {"select 'straße' X, ID from T where 1=1 order by ID",
+         "SELECT COUNT(*) FROM (select 'straße' X, ID from T where 1=1) PAGINACAO"},
+        {"select ID from T where DESCRICAO like '%Weißbier%' order by DESCRICAO",
+         "SELECT COUNT(*) FROM (select ID from T where DESCRICAO like '%Weißbier%') PAGINACAO"},
+        {"/*<executar_antes>execute procedure P('ßß')</executar_antes>*/ select 'ﬁ' X from T order by X;",
+         "SELECT COUNT(*) FROM (select 'ﬁ' X from T) PAGINACAO"},
     };
     for (const auto &[sql, esperado] : casos)
-        EXPECT_EQ(TSQLPaginacao::SQLContagemSubSelect(QString::fromLatin1(sql)), QString::fromLatin1(esperado));
+        EXPECT_EQ(TSQLPaginacao::SQLContagemSubSelect(QString::fromUtf8(sql)), QString::fromUtf8(esperado)) << sql;
 }
 
 // ---- searches on a real database

@@ -188,4 +188,30 @@ TEST_F(Selecao, WithoutAFormOwnerTheWholeListLoads)
     EXPECT_EQ(s->PaginacaoOffset(), 250);
 }
 
+// Rows read from the database are not new rows: both kinds of list load them
+// unchanged (status 0) and without the per-row business hooks.
+TEST_F(Selecao, LoadedRowsAreUnchangedAndFireNoRowHooks)
+{
+    auto simples = Nova<TSelecao>();
+    auto paginada = Nova<TSelecaoPag>();
+    for (TBaseSelecaoCursor *s : {static_cast<TBaseSelecaoCursor *>(simples.get()),
+                                  static_cast<TBaseSelecaoCursor *>(paginada.get())}) {
+        SCOPED_TRACE(s == simples.get() ? "simple list" : "paged list");
+        int calculos = 0;
+        int posts = 0;
+        s->DtSet()->OnCalcReg = [&](TOperadorMatematico) { ++calculos; };
+        s->DtSet()->OnPostReg = [&](TDataSet &, const QString &, TPostEventTipo) { ++posts; };
+        s->Abrir();
+        ASSERT_EQ(s->DtSet()->RecordCount(), 250);
+        int inseridas = 0;
+        for (s->DtSet()->First(); !s->DtSet()->Eof(); s->DtSet()->Next())
+            if (s->DtSet()->RegSt() != TRegStatus::RegSt_Browsing)
+                ++inseridas;
+        EXPECT_EQ(inseridas, 0);
+        EXPECT_EQ(calculos, 0);
+        EXPECT_EQ(posts, 0);
+        EXPECT_EQ(s->DtSet()->Status(), TDtSetStatus::DtSetSt_Browsing);
+    }
+}
+
 } // namespace

@@ -372,6 +372,56 @@ TEST_F(ControladorRegistro, LookupColumnsAreGroupedByTableKeyAndConditionAndFoll
 
 // ---- edit locks
 
+// A controller of a table without a primary key: it may add rows, but a
+// loaded row cannot be named, so changing or deleting one is refused and the
+// table keeps every row.
+class TTstSemChave : public TBaseSistema
+{
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        DefTabela().TableName = QStringLiteral("TST_NK");
+        DefTabela().SQL_Select = QStringLiteral("select * from TST_NK where A >= ?");
+    }
+};
+
+TEST_F(ControladorRegistro, ATableWithoutKeysNeverDeletesOrUpdatesEveryRow)
+{
+    for (const char *sql : {"create table TST_NK (A integer, B varchar(10))", "insert into TST_NK values (1, 'um')",
+                            "insert into TST_NK values (2, 'dois')", "insert into TST_NK values (3, 'tres')"})
+        BD->Connection().ExecuteImmediate(QString::fromLatin1(sql));
+    std::unique_ptr<TTstSemChave> nk(TBase::Criar<TTstSemChave>(nullptr, BD));
+    EXPECT_TRUE(nk->DefTabela().SQL_Update.isEmpty());
+    EXPECT_TRUE(nk->DefTabela().SQL_Delete.isEmpty());
+    EXPECT_FALSE(nk->DefTabela().SQL_Insert.isEmpty());
+    for (const bool apagar : {true, false}) {
+        SCOPED_TRACE(apagar ? "delete" : "update");
+        nk->LoadFromDB({1});
+        ASSERT_EQ(nk->DtSet()->RecordCount(), 3);
+        nk->DtSet()->Locate(QStringLiteral("A"), 2);
+        if (apagar) {
+            nk->DtSet()->Delete();
+        } else {
+            nk->DtSet()->Edit();
+            Poe(nk->DtSet(), "B", QStringLiteral("mudou"));
+            nk->DtSet()->Post();
+        }
+        EXPECT_THROW(nk->SendToDB(), TExceptionErroInterno);
+        EXPECT_EQ(Conta("TST_NK"), 3);
+        nk->DtSet()->EmptyDataSet();
+    }
+    // New rows still go in.
+    nk->DtSet()->Append();
+    Poe(nk->DtSet(), "A", 4);
+    nk->DtSet()->Post();
+    nk->SendToDB();
+    EXPECT_EQ(Conta("TST_NK"), 4);
+}
+
 class TravaEdicao : public ControladorRegistro
 {
 protected:
