@@ -49,6 +49,16 @@ stop() {
       kill -KILL "$pid" 2>/dev/null || true
     fi
   fi
+  remove_state
+}
+
+# Only a folder this script made is removed, whatever QS_FB_SERVER_DIR says.
+remove_state() {
+  [[ -e "$STATE" ]] || return 0
+  if [[ ! -f "$STATE/.firebird-server" ]]; then
+    say "$STATE was not made by this script; left alone"
+    return 1
+  fi
   rm -rf "$STATE"
 }
 
@@ -66,9 +76,9 @@ prepare() {
   local engine entry password
   engine=$(engine_root)
   [[ -x "$SERVER_BIN" ]] || { say "$SERVER_BIN is missing (package firebird3.0-server; run scripts/setup.sh)"; return 1; }
-  rm -rf "$STATE"
   mkdir -p "$STATE/root" "$STATE/lock" "$STATE/tmp"
   chmod 700 "$STATE"
+  touch "$STATE/.firebird-server"
   for entry in "$engine"/*; do
     case "${entry##*/}" in firebird.conf | databases.conf | intl) continue ;; esac
     ln -s "$entry" "$STATE/root/"

@@ -7,6 +7,9 @@ PACKAGES=(
   build-essential g++ cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
+  # The server program for the tests of host:path bases, which run a private
+  # instance (scripts/firebird-server.sh). Without a running init system the
+  # package starts no service of its own.
   firebird3.0-server
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libboost-dev
@@ -25,14 +28,6 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   SUDO=""
   if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
-  # Without an init system (containers) nothing looks after a service that a
-  # package's install script starts, so none is started: the tests run their
-  # own Firebird server. An existing policy-rc.d (Docker images) decides alone.
-  if [[ ! -d /run/systemd/system && ! -e /usr/sbin/policy-rc.d ]]; then
-    printf '#!/bin/sh\nexit 101\n' | $SUDO tee /usr/sbin/policy-rc.d >/dev/null
-    $SUDO chmod 755 /usr/sbin/policy-rc.d
-    trap '$SUDO rm -f /usr/sbin/policy-rc.d' EXIT
-  fi
   $SUDO apt-get update -qq
   # Through env: sudo drops the caller's environment, and a package asking a
   # question (the Firebird server asks for a SYSDBA password) would wait for
