@@ -143,33 +143,55 @@ protected:
         }
         ASSERT_TRUE(got.contains(QStringLiteral("MARCA")));
     }
+
+    // One round: the registered name posted by the other process is heard
+    // once, never before it is posted, and the other name of the same
+    // commit is not.
+    void Rodada(QStringList &got, const QString &registrado, const QString &outro)
+    {
+        got.clear();
+        ASSERT_NO_FATAL_FAILURE(EsperarPrimeiraResposta(got));
+        EXPECT_FALSE(got.contains(registrado)) << "reported before anyone posted it";
+        got.clear();
+        Postar({registrado, outro});
+        Esperar(got, registrado, 10000);
+        EXPECT_EQ(got.count(registrado), 1);
+        EXPECT_FALSE(got.contains(outro));
+    }
 };
 
-TEST_F(EventosServidor, EventsPostedByAnotherProcessReachTheAlerterAlsoAfterAReconnect)
+TEST_F(EventosServidor, EventsPostedByAnotherProcessReachTheAlerterAcrossReconnectsAndNewNames)
 {
+    const QString novo = QStringLiteral("NOVO_ALERTA");
+    const QString outro = QStringLiteral("OUTRO_ALERTA");
     TAbsEvent *ev = BD->Event();
     QStringList got;
     ev->OnEvent = [&](const QString &name) { got << name; };
-    ev->SetEvents({QStringLiteral("NOVO_ALERTA"), QStringLiteral("MARCA")});
+    ev->SetEvents({novo, QStringLiteral("MARCA")});
     ev->SetMonitoring(true);
     ASSERT_TRUE(ev->Active());
-    for (const char *round : {"first connection", "after a reconnect"}) {
-        SCOPED_TRACE(round);
-        ASSERT_NO_FATAL_FAILURE(EsperarPrimeiraResposta(got));
-        EXPECT_FALSE(got.contains(QStringLiteral("NOVO_ALERTA"))) << "reported before anyone posted it";
-        got.clear();
-        Postar({QStringLiteral("NOVO_ALERTA"), QStringLiteral("NAO_REGISTRADO")});
-        Esperar(got, QStringLiteral("NOVO_ALERTA"), 10000);
-        EXPECT_EQ(got.count(QStringLiteral("NOVO_ALERTA")), 1);
-        EXPECT_FALSE(got.contains(QStringLiteral("NAO_REGISTRADO")));
-
-        BD->Desconectar(true);
-        EXPECT_FALSE(ev->Active());
-        EXPECT_TRUE(ev->Monitoring());
-        ASSERT_TRUE(BD->Conectar(BD->UltimaConexao())); // binds the alerter again
-        ASSERT_TRUE(ev->Active());
-        got.clear();
+    {
+        SCOPED_TRACE("first connection");
+        ASSERT_NO_FATAL_FAILURE(Rodada(got, novo, outro));
     }
+
+    BD->Desconectar(true);
+    EXPECT_FALSE(ev->Active());
+    EXPECT_TRUE(ev->Monitoring());
+    ASSERT_TRUE(BD->Conectar(BD->UltimaConexao())); // binds the alerter again
+    ASSERT_TRUE(ev->Active());
+    {
+        SCOPED_TRACE("after a reconnect");
+        ASSERT_NO_FATAL_FAILURE(Rodada(got, novo, outro));
+    }
+
+    ev->SetEvents({outro, QStringLiteral("MARCA")});
+    ASSERT_TRUE(ev->Active());
+    {
+        SCOPED_TRACE("after the names changed");
+        ASSERT_NO_FATAL_FAILURE(Rodada(got, outro, novo));
+    }
+
     ev->SetMonitoring(false);
     EXPECT_FALSE(ev->Active());
 }
