@@ -7,6 +7,10 @@ PACKAGES=(
   build-essential g++ cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
+  # The server program for the tests of host:path bases, which run a private
+  # instance (scripts/firebird-server.sh). Without a running init system the
+  # package starts no service of its own.
+  firebird3.0-server
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libboost-dev
   libqpdf-dev
@@ -25,5 +29,8 @@ if ((${#missing[@]})); then
   SUDO=""
   if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Through env: sudo drops the caller's environment, and a package asking a
+  # question (the Firebird server asks for a SYSDBA password) would wait for
+  # an answer that never comes.
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

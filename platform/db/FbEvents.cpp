@@ -49,7 +49,10 @@ struct FbEventListener::State : public Firebird::IEventCallbackImpl<FbEventListe
     void eventCallbackFunction(unsigned length, const ISC_UCHAR *events) override
     {
         QMutexLocker lock(&Mutex);
-        if (Stopped)
+        // The remote client also calls back without counts (length 0) when a
+        // request ends; taken as counts it would wipe the ones just reported
+        // and, as a baseline of zeros, report events nobody posted.
+        if (Stopped || length == 0 || !events)
             return;
         Result = QByteArray(reinterpret_cast<const char *>(events), int(length));
         std::weak_ptr<State> weak = Self;

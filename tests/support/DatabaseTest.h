@@ -17,7 +17,7 @@ protected:
     void TearDown() override;
 
     // The connection data of this test's file (embedded: no server).
-    TConexao Conexao() const;
+    virtual TConexao Conexao() const;
     // A new database object connected to the same file (caller owns it).
     std::unique_ptr<TAbsDataBase> NovaConexao() const;
 

@@ -4,10 +4,7 @@
 #include "core/types/ConstanteEmbutida.h"
 #include "core/types/Exceptions.h"
 #include "core/util/TPF_Criptografia.h"
-#include "platform/db/FbError.h"
 #include "tests/support/DatabaseTest.h"
-
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -129,22 +126,6 @@ TEST_F(ConexaoBase, ListenerErrorReachesTheCallerAndTheConnectionStaysOpen)
     db.AddOnConectAfter([](TAbsDataBase *) { throw TExceptionValidacao(QStringLiteral("falhou")); });
     EXPECT_THROW(db.Conectar(Conexao()), TExceptionValidacao);
     EXPECT_TRUE(db.Connected());
-}
-
-TEST_F(ConexaoBase, WrongPasswordOnALoopbackServer)
-{
-    QTcpSocket probe;
-    probe.connectToHost(QStringLiteral("127.0.0.1"), 3050);
-    if (!probe.waitForConnected(500))
-        GTEST_SKIP() << "no Firebird server listens on 127.0.0.1:3050; the embedded engine accepts any password";
-    TAbsDataBase db(nullptr);
-    try {
-        db.Conectar(3050, QStringLiteral("127.0.0.1"), Db->Path(), QStringLiteral("SYSDBA"),
-                    QStringLiteral("senha-errada-de-proposito"), QString(), QStringLiteral("N"));
-        FAIL() << "expected a login failure";
-    } catch (const EFbError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Não foi possivel se conectar!\rUsuario ou senha do banco de dados invalida!"));
-    }
 }
 
 TEST_F(ConexaoBase, InstallationIdentifierIsLoadedAndRefreshedOnReconnect)
