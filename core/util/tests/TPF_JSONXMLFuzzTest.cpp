@@ -11,7 +11,10 @@
 
 #include <QDomDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -220,6 +223,28 @@ TEST(TPF_XMLFuzz, NodeLookupFindsTheFirstElementOfAnyDocument)
         ASSERT_TRUE(TPF_XML::RecuperaNode(QStringLiteral("a"), QDomNode()).isNull());
     }
     EXPECT_GT(parsed, 1000);
+}
+
+// A document nested thousands deep is searched on a thread with a small
+// stack: the lookup walks the tree without recursing.
+TEST(TPF_XMLFuzz, DeepDocumentsAreSearchedWithoutExhaustingTheStack)
+{
+    constexpr int depth = 10000;
+    const QString text = QStringLiteral("<a>").repeated(depth) + QStringLiteral("<alvo>fundo</alvo>")
+        + QStringLiteral("</a>").repeated(depth);
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(text));
+    QString found;
+    bool missing = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        found = TPF_XML::RecuperaNode(QStringLiteral("alvo"), doc).toElement().text();
+        missing = TPF_XML::RecuperaNode(QStringLiteral("nada"), doc).isNull();
+    }));
+    worker->setStackSize(256 * 1024);
+    worker->start();
+    ASSERT_TRUE(worker->wait());
+    EXPECT_EQ(found, QStringLiteral("fundo"));
+    EXPECT_TRUE(missing);
 }
 
 } // namespace
