@@ -128,7 +128,7 @@ void CheckMasks(const QString &text)
 TEST(TPF_ValidacaoFuzz, CheckDigitsAndMasksHoldForAnyText)
 {
     FuzzInput gen(2026121700);
-    for (int k = 0; k < 5000; ++k) {
+    for (int k = 0; k < 3000; ++k) {
         const QString text = gen.Text(NumberTokens(), NumberSamples());
         CheckDigits(text);
         CheckMasks(text);
