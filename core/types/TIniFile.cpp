@@ -30,6 +30,32 @@ QString profileValue(QString value)
     return value;
 }
 
+// The text that reads back as `value`: enclosed in quotes when the reader
+// would otherwise drop its surrounding blanks or a pair of enclosing quotes.
+QString storedValue(const QString &value)
+{
+    return profileValue(value) == value ? value : u'"' + value + u'"';
+}
+
+bool hasLineBreak(const QString &s)
+{
+    return s.contains(u'\r') || s.contains(u'\n');
+}
+
+// A section name that a header line gives back unchanged.
+bool validSection(const QString &section)
+{
+    return !hasLineBreak(section) && !section.contains(u']') && section.trimmed() == section;
+}
+
+// A key name that a key line gives back unchanged, and that no reader takes
+// for a comment or a section header.
+bool validKey(const QString &key)
+{
+    return !key.isEmpty() && !hasLineBreak(key) && !key.contains(u'=') && key.trimmed() == key
+        && !key.startsWith(u';') && !key.startsWith(u'[');
+}
+
 } // namespace
 
 TIniFile::TIniFile(const QString &pFileName, TAcesso pAcesso) : FFileName(pFileName), FAcesso(pAcesso)
@@ -181,7 +207,17 @@ bool TIniFile::ReadBool(const QString &Section, const QString &Ident, bool Defau
 
 void TIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value)
 {
-    const QString text = Ident + u'=' + Value;
+    // A name or value the file cannot hold would be read back as something
+    // else, or a line break in it would add lines of its own to the file.
+    if (!validSection(Section))
+        throw TExceptionErroInterno(
+            QStringLiteral("Seção inválida para o arquivo \"%1\": \"%2\"!").arg(FFileName, Section));
+    if (!validKey(Ident))
+        throw TExceptionErroInterno(QStringLiteral("Chave inválida para o arquivo \"%1\": \"%2\"!").arg(FFileName, Ident));
+    if (hasLineBreak(Value))
+        throw TExceptionErroInterno(QStringLiteral("O valor de \"%1\" não pode ter quebra de linha (arquivo \"%2\")!")
+                                        .arg(Ident, FFileName));
+    const QString text = Ident + u'=' + storedValue(Value);
     const int existing = findKey(Section, Ident);
     if (existing >= 0) {
         FLines[existing] = parse(text);

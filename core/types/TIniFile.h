@@ -33,8 +33,12 @@ public:
     // A number: non-zero is true; anything else gives the default.
     bool ReadBool(const QString &Section, const QString &Ident, bool Default) const;
 
-    // Raises TExceptionErroInterno, naming the file and the cause, when the
-    // file cannot be written.
+    // Raises TExceptionErroInterno, naming the file and the cause, when the file
+    // cannot be written, and, leaving the file alone, for what it cannot hold: a section name with "]",
+    // a key name that is empty, holds "=" or starts with ";" or "[", names with
+    // surrounding blanks, and line breaks anywhere. A value that starts or ends
+    // with blanks, or is enclosed in quotes, is written in quotes so that it
+    // reads back as given.
     void WriteString(const QString &Section, const QString &Ident, const QString &Value);
     void WriteInteger(const QString &Section, const QString &Ident, int Value);
     void WriteBool(const QString &Section, const QString &Ident, bool Value);

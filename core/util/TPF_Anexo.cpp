@@ -97,7 +97,10 @@ bool TPF_Anexo::UnitPDFByList(const QStringList &pArquivos, const QString &pFile
         // half-written file under the final name.
         const QString temporario = pFileNameDestino + QStringLiteral(".tmp");
         {
-            QPDFWriter w(destino, QFile::encodeName(temporario).constData());
+            // The writer keeps the pointer to the name and reads it again while
+            // writing, so the encoded name must live as long as the writer.
+            const QByteArray nomeTemporario = QFile::encodeName(temporario);
+            QPDFWriter w(destino, nomeTemporario.constData());
             w.write();
         }
         QFile::remove(pFileNameDestino);

@@ -14,9 +14,25 @@
 
 namespace {
 
+// The value of a decimal digit. Any other character counts as 0, so a stray
+// character can neither make a weighted sum negative nor lift it out of range.
 int valDigito(QChar c)
 {
-    return c.unicode() - '0';
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
+}
+
+// The weighted sum of the digits, modulo `modulo`. pesoDaPosicao gives the
+// weight of the digit at a position counted from the rightmost one (0), and
+// must stay below `modulo`. The sum is reduced as it goes, so a text of any
+// length gives the same result as the exact sum would, with no overflow.
+template <typename PesoDaPosicao>
+int valSomaPonderada(const QString &numero, int modulo, PesoDaPosicao pesoDaPosicao)
+{
+    int soma = 0;
+    qsizetype posicao = 0;
+    for (qsizetype i = numero.size() - 1; i >= 0; --i, ++posicao)
+        soma = (soma + valDigito(numero.at(i)) * pesoDaPosicao(posicao)) % modulo;
+    return soma;
 }
 
 bool valSoDigitos(const QString &s)
@@ -180,11 +196,10 @@ bool TPF_Validacao::InscricaoValida(const QString &pInscricao, const QString &pU
 
 QString TPF_Validacao::Modulo11Dig2(const QString &pNumero)
 {
+    // Weights 2, 3, 4, ... without restarting; only their value modulo 11 matters.
     auto passo = [](const QString &n) {
-        int soma = 0, peso = 2;
-        for (qsizetype i = n.size() - 1; i >= 0; --i)
-            soma += valDigito(n.at(i)) * peso++;
-        const int dv = 11 - soma % 11;
+        const int resto = valSomaPonderada(n, 11, [](qsizetype p) { return int((p + 2) % 11); });
+        const int dv = 11 - resto;
         return dv >= 10 ? QStringLiteral("0") : QString::number(dv);
     };
     const QString d1 = passo(pNumero);
@@ -193,35 +208,22 @@ QString TPF_Validacao::Modulo11Dig2(const QString &pNumero)
 
 qint8 TPF_Validacao::GetModulo11(const QString &pNumero)
 {
-    int soma = 0, peso = 2;
-    for (qsizetype i = pNumero.size() - 1; i >= 0; --i) {
-        soma += valDigito(pNumero.at(i)) * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int b = 11 - soma % 11;
+    const int resto = valSomaPonderada(pNumero, 11, [](qsizetype p) { return int(2 + p % 8); });
+    const int b = 11 - resto;
     return static_cast<qint8>((b == 0 || b == 1 || b == 10 || b == 11) ? 1 : b);
 }
 
 qint8 TPF_Validacao::GetModulo10(const QString &pNumero)
 {
-    int soma = 0, peso = 2;
-    for (qsizetype i = pNumero.size() - 1; i >= 0; --i) {
-        soma += valDigito(pNumero.at(i)) * peso;
-        peso = peso == 2 ? 1 : 2;
-    }
-    return static_cast<qint8>(10 - soma % 10);
+    const int resto = valSomaPonderada(pNumero, 10, [](qsizetype p) { return p % 2 == 0 ? 2 : 1; });
+    return static_cast<qint8>(10 - resto);
 }
 
 // ---------------------------------------------------------------------- GTIN
 
 int TPF_Validacao::DigitoGtin(const QString &pDigitosDados)
 {
-    int soma = 0, peso = 3;
-    for (qsizetype i = pDigitosDados.size() - 1; i >= 0; --i) {
-        soma += valDigito(pDigitosDados.at(i)) * peso;
-        peso = peso == 3 ? 1 : 3;
-    }
-    const int u = soma % 10;
+    const int u = valSomaPonderada(pDigitosDados, 10, [](qsizetype p) { return p % 2 == 0 ? 3 : 1; });
     return u == 0 ? 0 : 10 - u;
 }
 

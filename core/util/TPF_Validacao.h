@@ -21,8 +21,14 @@ public:
     // The system's 12-digit PIS form (a leading 0 before the 11-digit number).
     static bool PISValido(const QString &pPIS);
     static bool InscricaoValida(const QString &pInscricao, const QString &pUF);
+    // Check digits over a text of digits, weighted from the rightmost digit. A
+    // character that is not a decimal digit counts as 0; any length is safe.
+    // Two modulus-11 digits, the second over the number and the first; weights
+    // 2, 3, 4, ... without restarting (the CPF rule for nine digits).
     static QString Modulo11Dig2(const QString &pNumero);
+    // Weights 2 to 9 repeating; 1 when the digit would be 0, 1, 10 or 11 (1 to 9).
     static qint8 GetModulo11(const QString &pNumero);
+    // Weights 2, 1, ... with the products not split; 10 - sum mod 10 (1 to 10).
     static qint8 GetModulo10(const QString &pNumero);
 
     // GTIN barcodes
@@ -33,7 +39,8 @@ public:
     static bool Ean14(const QString &pCodigo);
     static bool Ean18(const QString &pCodigo);
     static bool PrefixoGtinValido(const QString &pCodigoBarra);
-    // The GS1 check digit of the data digits (all but the check digit).
+    // The GS1 check digit of the data digits (all but the check digit); a
+    // non-digit counts as 0, as above.
     static int DigitoGtin(const QString &pDigitosDados);
 
     // Display masks; those that need a length raise TExceptionValidacao.

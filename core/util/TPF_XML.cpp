@@ -2,12 +2,22 @@
 
 QDomNode TPF_XML::RecuperaNode(const QString &pNome, const QDomNode &pNode)
 {
-    for (QDomNode filho = pNode.firstChild(); !filho.isNull(); filho = filho.nextSibling()) {
-        if (filho.nodeName() == pNome)
-            return filho;
-        const QDomNode achado = RecuperaNode(pNome, filho);
-        if (!achado.isNull())
-            return achado;
+    // Depth first in document order, walked without recursion: a document
+    // nested many thousands of levels deep must not exhaust the stack.
+    QDomNode no = pNode.firstChild();
+    while (!no.isNull()) {
+        if (no.nodeName() == pNome)
+            return no;
+        if (no.hasChildNodes()) {
+            no = no.firstChild();
+            continue;
+        }
+        while (no.nextSibling().isNull()) {
+            no = no.parentNode();
+            if (no.isNull() || no == pNode)
+                return QDomNode();
+        }
+        no = no.nextSibling();
     }
     return QDomNode();
 }

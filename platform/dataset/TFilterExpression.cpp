@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTime>
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -93,7 +94,7 @@ struct TFilterExpression::Node
     enum Op { Eq, Ne, Lt, Le, Gt, Ge } op = Eq;
     std::unique_ptr<Node> left;
     std::unique_ptr<Node> right;
-    std::vector<std::unique_ptr<Node>> list; // IN members
+    std::vector<std::unique_ptr<Node>> list; // IN members; the terms of OR and AND
     int field = -1;
     TField *fieldPtr = nullptr;
     QVariant value;
@@ -243,33 +244,51 @@ private:
         return n;
     }
 
+    // A chain of OR (or AND) terms is one node holding them all, so a filter of
+    // thousands of terms is not a tree thousands of levels deep.
     std::unique_ptr<Node> ParseOr()
     {
-        auto left = ParseAnd();
+        auto first = ParseAnd();
+        if (!IsKeyword("OR"))
+            return first;
+        auto n = Make(Node::Or);
+        n->list.push_back(std::move(first));
         while (IsKeyword("OR")) {
             Advance();
-            auto n = Make(Node::Or);
-            n->left = std::move(left);
-            n->right = ParseAnd();
-            left = std::move(n);
+            n->list.push_back(ParseAnd());
         }
-        return left;
+        return n;
     }
 
     std::unique_ptr<Node> ParseAnd()
     {
-        auto left = ParseNot();
+        auto first = ParseNot();
+        if (!IsKeyword("AND"))
+            return first;
+        auto n = Make(Node::And);
+        n->list.push_back(std::move(first));
         while (IsKeyword("AND")) {
             Advance();
-            auto n = Make(Node::And);
-            n->left = std::move(left);
-            n->right = ParseNot();
-            left = std::move(n);
+            n->list.push_back(ParseNot());
         }
-        return left;
+        return n;
     }
 
+    // Parentheses and NOT nest by recursion; the depth is bounded so that no
+    // text can exhaust the stack while parsing, evaluating or freeing the tree.
+    static constexpr int MaxNesting = 256;
+
     std::unique_ptr<Node> ParseNot()
+    {
+        if (FNesting >= MaxNesting)
+            Fail(QStringLiteral("expressão aninhada demais"));
+        ++FNesting;
+        auto n = ParseNotNested();
+        --FNesting;
+        return n;
+    }
+
+    std::unique_ptr<Node> ParseNotNested()
     {
         if (IsKeyword("NOT")) {
             Advance();
@@ -467,15 +486,16 @@ private:
     QString FTok;
     bool FQuotedIdent = false;
     bool FPrevAllowsSign = true;
+    int FNesting = 0;
 };
 
 bool Eval(const Node &n, const QList<QVariant> &row, bool ci)
 {
     switch (n.kind) {
     case Node::Or:
-        return Eval(*n.left, row, ci) || Eval(*n.right, row, ci);
+        return std::any_of(n.list.cbegin(), n.list.cend(), [&](const auto &t) { return Eval(*t, row, ci); });
     case Node::And:
-        return Eval(*n.left, row, ci) && Eval(*n.right, row, ci);
+        return std::all_of(n.list.cbegin(), n.list.cend(), [&](const auto &t) { return Eval(*t, row, ci); });
     case Node::Not:
         return !Eval(*n.left, row, ci);
     case Node::IsNull:

@@ -12,6 +12,8 @@ bool SqlIsIdentChar(QChar c)
 qsizetype FbSqlParser::SkipInert(const QString &s, qsizetype i)
 {
     const qsizetype n = s.size();
+    if (i < 0 || i >= n)
+        return i; // nothing starts outside the text
     const QChar c = s.at(i);
     if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
         qsizetype j = i + 1;

@@ -25,6 +25,6 @@ public:
     // comments (e.g. {"EXECUTE", "BLOCK"}).
     static QStringList LeadingWords(const QString &sql, int count);
     // The index after the literal, quoted name or comment that starts at i,
-    // or i itself when none starts there.
+    // or i itself when none starts there (always so for i outside the text).
     static qsizetype SkipInert(const QString &sql, qsizetype i);
 };

@@ -75,6 +75,38 @@ TEST(TIniFile, WritesKeepOtherLinesAndTheFileEncoding)
     EXPECT_EQ(third.ReadSection(QStringLiteral("GERAL")), (QStringList{QStringLiteral("homologacao_pix"), QStringLiteral("ALIAS")}));
 }
 
+TEST(TIniFile, ValuesReadBackAsWrittenAndNothingAddsLinesOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString name = writeFile(dir, "[GERAL]\r\nSENHA=x\r\n");
+    TIniFile ini(name);
+    const QString valores[] = {QStringLiteral("  com brancos  "), QStringLiteral("\"entre aspas\""),
+                               QStringLiteral("'simples'"), QStringLiteral("\""), QStringLiteral(" "),
+                               QStringLiteral("a=b;c [d]"), QString()};
+    for (const QString &v : valores) {
+        ini.WriteString(QStringLiteral("GERAL"), QStringLiteral("VALOR"), v);
+        EXPECT_EQ(TIniFile(name).ReadString(QStringLiteral("GERAL"), QStringLiteral("VALOR"), QStringLiteral("?")), v)
+            << v.toStdString();
+    }
+
+    // Names the file cannot give back, and line breaks that would write
+    // lines of their own, are refused and leave the file as it was.
+    const QByteArray antes = readFile(name);
+    struct Case { const char *secao, *chave, *valor; };
+    const Case recusados[] = {
+        {"GERAL", "VALOR", "x\r\n[GERAL]\r\nSENHA=injetada"}, {"GERAL", "VALOR", "x\ny"}, {"GERAL", "VALOR", "x\r"},
+        {"GERAL]\r\nSENHA=y", "K", "v"}, {"A]B", "K", "v"}, {" GERAL", "K", "v"},
+        {"GERAL", "", "v"}, {"GERAL", "K=L", "v"}, {"GERAL", ";K", "v"}, {"GERAL", "[K]", "v"},
+        {"GERAL", " K", "v"}, {"GERAL", "K\n", "v"},
+    };
+    for (const auto &c : recusados)
+        EXPECT_THROW(ini.WriteString(QString::fromUtf8(c.secao), QString::fromUtf8(c.chave), QString::fromUtf8(c.valor)),
+                     TExceptionErroInterno)
+            << c.secao << " / " << c.chave << " / " << c.valor;
+    EXPECT_EQ(readFile(name), antes);
+    EXPECT_EQ(TIniFile(name).ReadString(QStringLiteral("GERAL"), QStringLiteral("SENHA"), QString()), QStringLiteral("x"));
+}
+
 TEST(TIniFile, AMissingFileReadsDefaultsAndAnUnwritableOneIsReported)
 {
     QTemporaryDir dir;

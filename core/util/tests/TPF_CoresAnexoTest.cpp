@@ -91,7 +91,8 @@ void anexoTestPdf(const QString &path, std::initializer_list<int> widths)
             "<< /Type /Page /MediaBox [0 0 " + std::to_string(w) + " 100] /Resources << >> >>"));
         pages.addPage(QPDFPageObjectHelper(page), false);
     }
-    QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+    const QByteArray nome = QFile::encodeName(path); // the writer reads it until write() ends
+    QPDFWriter writer(pdf, nome.constData());
     writer.write();
 }
 

@@ -68,6 +68,78 @@ TEST(TPF_Validacao, CeiPisAndModulusFunctions)
     EXPECT_EQ(TPF_Validacao::GetModulo10(L("55")), 5); // 5*2 + 5*1 = 15, products not split
 }
 
+// The check digits of real numbers, pinned as the functions have always given
+// them: CPF bases, boleto barcodes (without their general digit), boleto
+// fields and GTIN data digits.
+TEST(TPF_Validacao, CheckDigitsOfRealNumbersStayAsTheyWere)
+{
+    struct Dig2 { const char *numero, *digitos; };
+    const Dig2 cpfs[] = {
+        {"123456789", "09"}, {"111444777", "35"}, {"529982247", "25"}, {"935411347", "80"},
+        {"390533447", "05"}, {"987654321", "00"}, {"000000019", "10"}, {"100000000", "19"},
+    };
+    for (const auto &c : cpfs)
+        EXPECT_EQ(TPF_Validacao::Modulo11Dig2(L(c.numero)), L(c.digitos)) << c.numero;
+
+    struct Digito { const char *numero; int digito; };
+    const Digito barras[] = {
+        {"0019373700000001000500940144816060680935031", 3},
+        {"2379316800000001000341620060000000510163300", 3},
+        {"1049898100000137140101234567891000000000001", 5},
+        {"2379199999999999999999999999999999999999999", 1},
+        {"0000000000000000000000000000000000000000000", 1},
+    };
+    for (const auto &c : barras)
+        EXPECT_EQ(TPF_Validacao::GetModulo11(L(c.numero)), c.digito) << c.numero;
+
+    const Digito campos[] = {
+        {"001905009", 6}, {"4014481606", 2}, {"0680935031", 5}, {"237934162", 8},
+        {"0060000000", 4}, {"0510163300", 7}, {"0", 10}, {"9999999999", 5},
+    };
+    for (const auto &c : campos)
+        EXPECT_EQ(TPF_Validacao::GetModulo10(L(c.numero)), c.digito) << c.numero;
+
+    // Valid GTIN-8/12/13/14/18 codes: the data digits give the last digit.
+    const char *gtins[] = {"4006381333931", "7894900011517", "7891000315507", "7891910000197", "96385074",
+                           "036000291452", "10614141000415", "123456789012345675", "00012345600012"};
+    for (const char *g : gtins) {
+        const QString codigo = L(g);
+        EXPECT_EQ(TPF_Validacao::DigitoGtin(codigo.chopped(1)), codigo.back().digitValue()) << g;
+    }
+}
+
+// Texts of many thousands of digits (or of anything else) never overflow the
+// sums; a character that is not a digit counts as 0.
+TEST(TPF_Validacao, CheckDigitsOfLongOrForeignTextsStayInRange)
+{
+    for (const QChar c : {QChar(u'9'), QChar(u'.'), QChar(0xFFFF)}) {
+        for (const qsizetype tamanho : {qsizetype(12441), qsizetype(16612), qsizetype(200000)}) {
+            const QString texto(tamanho, c);
+            const QString dig2 = TPF_Validacao::Modulo11Dig2(texto);
+            ASSERT_EQ(dig2.size(), 2) << tamanho;
+            EXPECT_TRUE(dig2.at(0).isDigit() && dig2.at(1).isDigit()) << tamanho;
+            const int m11 = TPF_Validacao::GetModulo11(texto);
+            EXPECT_TRUE(m11 >= 1 && m11 <= 9) << tamanho << ": " << m11;
+            const int m10 = TPF_Validacao::GetModulo10(texto);
+            EXPECT_TRUE(m10 >= 1 && m10 <= 10) << tamanho << ": " << m10;
+            const int gtin = TPF_Validacao::DigitoGtin(texto);
+            EXPECT_TRUE(gtin >= 0 && gtin <= 9) << tamanho << ": " << gtin;
+        }
+    }
+    // The same results as with the stray characters written as zeros.
+    struct Case { const char *texto, *comZeros; };
+    const Case cases[] = {
+        {"123.456.789", "12304560789"}, {"12a45", "12045"}, {"ß9", "09"}, {" 7-", "070"}, {"ABC", "000"},
+    };
+    for (const auto &c : cases) {
+        const QString texto = L(c.texto), zeros = L(c.comZeros);
+        EXPECT_EQ(TPF_Validacao::Modulo11Dig2(texto), TPF_Validacao::Modulo11Dig2(zeros)) << c.texto;
+        EXPECT_EQ(TPF_Validacao::GetModulo11(texto), TPF_Validacao::GetModulo11(zeros)) << c.texto;
+        EXPECT_EQ(TPF_Validacao::GetModulo10(texto), TPF_Validacao::GetModulo10(zeros)) << c.texto;
+        EXPECT_EQ(TPF_Validacao::DigitoGtin(texto), TPF_Validacao::DigitoGtin(zeros)) << c.texto;
+    }
+}
+
 TEST(TPF_Validacao, InscricaoEstadualOfEveryState)
 {
     struct Case { const char *uf; const char *ie; bool mutaUltimo; };

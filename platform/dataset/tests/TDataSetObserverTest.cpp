@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // What a grid model does: keeps its own list of the visible rows from the
@@ -43,6 +45,13 @@ struct MirrorModel : TDataSetObserver
     }
 };
 
+// Compared as std::vector: QList's own == hands memcmp a null pointer when an
+// empty list has no storage, which the undefined-behaviour sanitizer stops at.
+std::vector<TBookmark> AsVector(const QList<TBookmark> &rows)
+{
+    return std::vector<TBookmark>(rows.cbegin(), rows.cend());
+}
+
 } // namespace
 
 TEST(TDataSetObserver, RowEventsAloneKeepAGridModelInStepUnderFilterAndIndex)
@@ -76,7 +85,7 @@ TEST(TDataSetObserver, RowEventsAloneKeepAGridModelInStepUnderFilterAndIndex)
         } else {
             t.MoveBy(int(rng.bounded(7)) - 3);
         }
-        ASSERT_EQ(m.rows, m.Actual(t)) << "step " << step;
+        ASSERT_EQ(AsVector(m.rows), AsVector(m.Actual(t))) << "step " << step;
     }
     EXPECT_EQ(m.resets, resetsBefore); // no wholesale reloads were needed
     t.RemoveObserver(&m);

@@ -49,6 +49,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "  /* lead */ EXECUTE BLOCK AS declare X int; begin X = :Y; end", {}},
         ParseCase{"select q'{a :NAO}' from T where A = :A", "select q'{a :NAO}' from T where A = ?", {"A"}}));
 
+TEST(SqlParser, SkipInertFindsNothingOutsideTheText)
+{
+    struct Case { const char *sql; qsizetype at, after; };
+    const Case cases[] = {
+        {"", 0, 0},
+        {"'abc'", 5, 5},     // at the end
+        {"'abc'", 9, 9},     // past the end
+        {"'abc'", -1, -1},   // before the start
+        {"-", 0, 0},         // half a comment opener at the end
+        {"/", 0, 0},
+        {"q'", 0, 0},        // too short for a q-literal
+        {"'ab", 0, 3},       // unterminated: up to the end
+        {"/* x", 0, 4},
+        {"-- x", 0, 4},
+        {"'a''b'", 0, 6},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FbSqlParser::SkipInert(QString::fromUtf8(c.sql), c.at), c.after) << c.sql << " @" << c.at;
+}
+
 TEST(SqlParser, LeadingWordsSkipCommentsAndBlanks)
 {
     EXPECT_EQ(FbSqlParser::LeadingWords(QStringLiteral("  -- x\n /* y */ execute\n block as"), 2),
