@@ -5,6 +5,7 @@
 // and hands what is reportable to the error reporter.
 
 #include "core/types/Registros.h"
+#include "ui/TPF_InterfaceFramework.h"
 
 #include <QString>
 
@@ -14,7 +15,8 @@
 class QObject;
 class QWidget;
 
-class TPF_Interface
+// The form framework (TPF_InterfaceFramework.h) is reached through this class.
+class TPF_Interface : public TPF_InterfaceForms, public TPF_InterfaceSetup, public TPF_InterfaceTeclado
 {
 public:
     TPF_Interface() = delete;
