@@ -484,12 +484,13 @@ void TPF_InterfaceTeclado::SetFocusOnFirstTabOrder(QWidget *pPainelFiltro)
     static const char *const classes[] = {"TRzEdit",     "TEdit",     "TRzComboBox",   "TComboBox", "TRzCheckBox",
                                           "TCheckBox",   "TRzButtonEdit", "TRzMemo",   "TMemo"};
     const QList<QWidget *> filhos = pPainelFiltro->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    // Tab order is the position in the window's focus chain.
+    // Tab order: the TabOrder a screen gave the control, else its place in
+    // the window's focus chain.
     QHash<QWidget *, int> ordem;
     QWidget *janela = pPainelFiltro->window();
     int i = 0;
-    for (QWidget *n = janela->nextInFocusChain(); n && n != janela && i < 100000; n = n->nextInFocusChain())
-        ordem.insert(n, i++);
+    for (QWidget *n = janela->nextInFocusChain(); n && n != janela && i < 100000; n = n->nextInFocusChain(), ++i)
+        ordem.insert(n, n->property("TabOrder").isValid() ? n->property("TabOrder").toInt() : 100000 + i);
     QWidget *escolhido = nullptr;
     for (QWidget *w : filhos) {
         if (!podeFocar(w) || !(w->focusPolicy() & Qt::TabFocus)
