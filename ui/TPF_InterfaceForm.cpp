@@ -3,7 +3,9 @@
 
 #include "ui/TPF_Interface.h"
 
+#include "core/entity/TAbsDtSrc.h"
 #include "core/types/Exceptions.h"
+#include "platform/widgets/TFieldDataLink.h"
 #include "platform/widgets/TTeclas.h"
 #include "ui/IMainForm.h"
 #include "ui/TAnalyticsSender.h"
@@ -239,6 +241,9 @@ void TPF_InterfaceForms::CreateForm(const TFormClass &InstanceClass, QPointer<QW
     if (TPF_InterfaceServicos::FinalizarButtonGridLink)
         TPF_InterfaceServicos::FinalizarButtonGridLink(form);
     T_LegendaConfig::FinalizarComponentes(form);
+    // An MDI child is one already while it is set up (its options link depends on it).
+    if (!pParent && pFormShow == TFormShow::FSw_MdiChild)
+        form->setProperty("FormStyle", int(TFormShow::FSw_MdiChild));
     if (criado || !TPF_Interface::LocalizarContextoSetup(form))
         TPF_Interface::SetupInterface(form);
     form->setProperty("KeyPreview", true);
@@ -369,6 +374,14 @@ void TPF_InterfaceForms::Inicializar()
                                      &TPF_Interface::ApplicationEventsMessage};
     instalarFiltro();
     InstalarAvisosPagina();
+    // Screens bind their controls to a controller's data source or to a dataset.
+    TFieldDataLink::ResolverDataSet() = [](QObject *pFonte) -> TDataSet * {
+        if (auto *ds = dynamic_cast<TDataSet *>(pFonte))
+            return ds;
+        if (auto *fonte = dynamic_cast<TAbsDtSrc *>(pFonte))
+            return fonte->DataSet();
+        return nullptr;
+    };
 }
 
 // Buttons, key preview, rights --------------------------------------------------

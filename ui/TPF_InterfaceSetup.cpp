@@ -10,6 +10,8 @@
 #include "core/config/TSysCfgEmpresa.h"
 #include "core/config/TSysCfgGeral.h"
 #include "core/config/TSysCfgGeralSecoes.h"
+#include "core/data/TAbsDataSetPaginado.h"
+#include "core/entity/TBasePesquisaPaginada.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
 #include "core/types/TPF_Versao.h"
@@ -762,6 +764,12 @@ void TPFInterfaceGridListener::Negritar(const std::function<bool(int, const QStr
 void TPFInterfaceGridListener::QueryAfterOpen(const QString &pSQL, TDataSet &pQuery)
 {
     Negritar([&](int n, const QString &) { return pSQL.contains(QStringLiteral("/*INDEX_%1_*/").arg(n)); }, pQuery);
+}
+
+void TPFInterfaceGridListener::DtPaginadoAfterOpen(TBasePesquisaPaginada &pPesquisa)
+{
+    if (TDataSet *ds = pPesquisa.DtSet())
+        QueryAfterOpen(pPesquisa.SQLPaginacaoBase(), *ds);
 }
 
 void TPFInterfaceGridListener::IndexChange(TDataSet &pDataSet)

@@ -98,6 +98,9 @@ public:
     // After an open: titles of the columns whose field's position n occurs
     // as "/*INDEX_n_*/" in the statement are bold.
     void QueryAfterOpen(const QString &pSQL, TDataSet &pQuery);
+    // The same after the first open of a paged search: its base paging
+    // statement and its paged dataset.
+    void DtPaginadoAfterOpen(class TBasePesquisaPaginada &pPesquisa);
     // After an index change: titles of the indexed fields are bold.
     void IndexChange(TDataSet &pDataSet);
 

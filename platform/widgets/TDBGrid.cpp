@@ -239,6 +239,7 @@ TDBGrid::TDBGrid(QWidget *parent) : TControleQt<QTableView>(parent), FModelo(new
     verticalHeader()->setDefaultSectionSize(22);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setStretchLastSection(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int secao) {
         if (OnTitleClick && secao >= 0 && secao < VisibleColumns().size())
             OnTitleClick(*this, VisibleColumns().at(secao));

@@ -1,5 +1,7 @@
 #include "ui/tests/TelasTeste.h"
 
+#include "core/entity/TAbsDtSrc.h"
+#include "platform/dataset/TField.h"
 #include "ui/TAnalyticsSender.h"
 #include "ui/TMensagemAplicacao.h"
 #include "ui/TMudaCor.h"
@@ -255,6 +257,30 @@ TEST(OnMessageListeningTest, TheApplicationHookSwallowsCtrlTabBeforeTheControl)
     // The modifier keys themselves pass too.
     EXPECT_EQ(std::count(vistas.begin(), vistas.end(), VK::Tab), 0);
     EXPECT_EQ(std::count(vistas.begin(), vistas.end(), quint16('C')), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DataSourceBindingTest, ControlsBindToAControllersDataSource)
+{
+    TPF_Interface::Inicializar();
+    TMemTable tabela;
+    tabela.FieldDefs().Add("NOME", TFieldType::ftString, 20);
+    tabela.CreateDataSet();
+    tabela.Append();
+    tabela.FieldByName("NOME")->SetAsString(QStringLiteral("Ana"));
+    tabela.Post();
+    TAbsDtSrc fonte;
+    fonte.SetDataSet(&tabela);
+    TRzDBEdit edit;
+    edit.SetDataSource(&fonte);
+    edit.SetDataField(QStringLiteral("NOME"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("Ana"));
+    TDBGrid grid;
+    grid.SetDataSource(&fonte);
+    EXPECT_EQ(grid.Modelo()->rowCount(), 1);
 }
 
 } // namespace
