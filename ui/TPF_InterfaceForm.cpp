@@ -88,6 +88,11 @@ void mostrarModal(QWidget *pForm)
         pForm->removeEventFilter(&observador);
 }
 
+bool teclaMdiQt(quint16 pTecla)
+{
+    return pTecla == VK::Tab || pTecla == VK::F4 || pTecla == VK::F6;
+}
+
 // The application's event hook: keys go to the listeners, then to the key
 // preview of the form they are typed in.
 class TFiltroAplicacao : public QObject
@@ -107,6 +112,14 @@ public:
             return false;
         auto *tecla = static_cast<QKeyEvent *>(pEvento);
         const quint16 vk = TTeclas::DeEvento(*tecla);
+        if (pEvento->type() == QEvent::ShortcutOverride) {
+            // Before a key may become a shortcut: the MDI shortcuts are taken
+            // here (the accepted override makes it a plain key press, which
+            // the listeners then see once).
+            if ((tecla->modifiers() & Qt::ControlModifier) && teclaMdiQt(vk))
+                pEvento->accept();
+            return false;
+        }
         tagMSG msg;
         msg.hwnd = pReceptor;
         msg.message = tecla->modifiers() & Qt::AltModifier ? WM_SYSKEYDOWN : WM_KEYDOWN;
@@ -114,9 +127,10 @@ public:
         msg.Shift = tecla->modifiers();
         bool handled = false;
         TPF_Interface::DefaultOnMessageListening(msg, handled);
-        if (handled || msg.message == 0 || (vk != 0 && msg.wParam == 0))
+        if (handled || msg.message == 0 || (vk != 0 && msg.wParam == 0)) {
             return true;
-        if (pEvento->type() != QEvent::KeyPress || vk == 0)
+        }
+        if (vk == 0)
             return false;
         for (QWidget *p = w; p; p = p->parentWidget())
             if (TPF_Interface::KeyPreview(p)) {
@@ -130,12 +144,18 @@ public:
 
 TFiltroAplicacao *gFiltro = nullptr;
 
+// Installs the hook, or puts it back in front: application event filters run
+// newest first, and an MDI area installs one of its own for Ctrl+Tab.
 void instalarFiltro()
 {
-    if (gFiltro || !qApp)
+    if (!qApp)
         return;
-    gFiltro = new TFiltroAplicacao;
-    gFiltro->setParent(qApp);
+    if (!gFiltro) {
+        gFiltro = new TFiltroAplicacao;
+        gFiltro->setParent(qApp);
+    } else {
+        qApp->removeEventFilter(gFiltro);
+    }
     qApp->installEventFilter(gFiltro);
 }
 
@@ -173,6 +193,8 @@ void posicionarParaExibir(QWidget *pForm, Qt::WindowState pEstado, TFormShow pFo
             QMdiSubWindow *sub = area->addSubWindow(pForm);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(pForm->windowTitle());
+            if (gFiltro)
+                instalarFiltro();
         }
     }
     QWidget *janela = janelaDe(pForm);

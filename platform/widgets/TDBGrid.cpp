@@ -237,6 +237,8 @@ TDBGrid::TDBGrid(QWidget *parent) : TControleQt<QTableView>(parent), FModelo(new
     setAlternatingRowColors(true);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(22);
+    // Rows of one height: the header keeps no per-row sizes for large datasets.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setStretchLastSection(true);

@@ -168,6 +168,25 @@ TEST_F(CreateFormTest, MainWindowOpensPermittedScreensMaximisedInItsMdiArea)
     EXPECT_FALSE(form);
 }
 
+TEST_F(CreateFormTest, CtrlF4AndCtrlTabNeverCloseOrCycleMdiScreens)
+{
+    TPF_Interface::Inicializar();
+    TfMain principal;
+    ativar(&principal);
+    QPointer<QWidget> a, b;
+    TPF_Interface::ShowForm(a, TRegistroForms::Classe(QStringLiteral("TfCad_Teste")));
+    TPF_Interface::ShowForm(b, TRegistroForms::Classe(QStringLiteral("TfCad_Teste")));
+    ASSERT_TRUE(a && b);
+    QMdiSubWindow *ativa = principal.AreaMdi()->activeSubWindow();
+    auto *tela = static_cast<TfCad_Teste *>(b.data());
+    tela->Nome->setFocus();
+    QTest::keyClick(tela->Nome, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyClick(tela->Nome, Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(principal.AreaMdi()->subWindowList().size(), 2);
+    EXPECT_EQ(principal.AreaMdi()->activeSubWindow(), ativa);
+}
+
 TEST_F(CreateFormTest, ShowFormWithoutAMainWindowIsRefusedByName)
 {
     QPointer<QWidget> form;
