@@ -445,7 +445,9 @@ void TPF_InterfaceForms::EnviarTecla(QWidget *pForm, quint16 &Key, Qt::KeyboardM
     }
     const TBotoesForm b = e ? e->Botoes : TBotoesForm{};
     if (!b.Novo && !b.Editar && !b.Excluir && !b.Gravar && !b.Cancelar && !b.LimparPesquisa)
-        TPF_Interface::KeyDown(pForm, Key, Shift, false);
+        // Enter that moved the focus is not handed on: a dialog's default
+        // button must not take it as well.
+        TPF_Interface::KeyDown(pForm, Key, Shift, true);
     else
         TPF_Interface::KeyDown(pForm, Key, Shift, b.Novo, b.Editar, b.Excluir, b.Gravar, b.Cancelar, b.LimparPesquisa);
 }
