@@ -181,7 +181,10 @@ TDBMemo::TDBMemo(QWidget *parent) : TMemo(parent)
         if (!Link().Edit()) {
             FModificado = false;
             LerCampo();
+            return;
         }
+        // Written at once: a save by key without leaving the memo keeps it.
+        UpdateRecord();
     });
 }
 

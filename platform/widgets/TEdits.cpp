@@ -96,6 +96,15 @@ void TCustomEdit::HabilitarDados()
         if (!FLink->Edit()) {
             FModificado = false;
             LerCampo();
+            return;
+        }
+        // What is typed reaches the field at once, so that a save by key
+        // (F10) without leaving the edit keeps it; a text that does not
+        // convert yet (half a date) is written when the edit is left.
+        try {
+            UpdateRecord();
+        } catch (...) {
+            FModificado = true;
         }
     });
     AtualizarSomenteLeitura();

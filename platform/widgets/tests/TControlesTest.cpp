@@ -151,6 +151,30 @@ TEST_F(TabelaTest, DataEditFollowsTheCursorAndWritesOnExit)
     EXPECT_EQ(edit->Text(), QString());
 }
 
+// Typed text used to reach the field only when the edit was left: a save by
+// key (F10) from inside the edit stored the old value.
+TEST_F(TabelaTest, WhatIsTypedIsKeptByASaveWithoutLeavingTheControl)
+{
+    auto *edit = new TRzDBEdit(&form);
+    edit->SetDataSource(&tabela);
+    edit->SetDataField(QStringLiteral("NOME"));
+    auto *memo = new TRzDBMemo(&form);
+    memo->SetDataSource(&tabela);
+    memo->SetDataField(QStringLiteral("ATIVO"));
+    mostrar();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Jose"));
+    tabela.Post();
+    EXPECT_EQ(tabela.FieldByName("NOME")->AsString(), QStringLiteral("Jose"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("Jose"));
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClicks(memo, QStringLiteral("N"));
+    tabela.Post();
+    EXPECT_EQ(tabela.FieldByName("ATIVO")->AsString(), QStringLiteral("N"));
+}
+
 TEST_F(TabelaTest, MaskedDataEditWritesAnEmptyDateAsNull)
 {
     auto *edit = new TRzDBDateTimeEdit(&form);
@@ -208,8 +232,8 @@ TEST_F(TabelaTest, MemoLabelAndImageShowTheField)
     EXPECT_EQ(rotulo->text(), QStringLiteral("Cliente 3"));
     memo->SetText(QStringLiteral("Linha 1\nLinha 2"));
     EXPECT_EQ(tabela.State(), TDataSetState::dsEdit);
-    EXPECT_TRUE(memo->UpdateRecord());
     EXPECT_EQ(tabela.FieldByName("NOME")->AsString(), QStringLiteral("Linha 1\nLinha 2"));
+    EXPECT_FALSE(memo->UpdateRecord()) << "nothing is left to write";
 }
 
 TEST_F(TabelaTest, GridShowsColumnsAndFollowsTheCursorBothWays)
