@@ -250,6 +250,10 @@ void TPF_InterfaceTeclado::KeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardMo
     for (const auto &[tecla, botao] : teclas)
         if (Key != 0 && Key == tecla) {
             if (clicavel(botao)) {
+                // The edit being typed in hands over its text first, as leaving
+                // it would: a text that is no value stops the click.
+                if (auto *ativo = qobject_cast<TCustomEdit *>(QApplication::focusWidget()))
+                    ativo->UpdateRecord();
                 clicar(botao);
                 Key = 0;
             }

@@ -33,6 +33,9 @@ public:
     const TMascaraEdicao &Mascara() const { return FMascara; }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool pReadOnly);
+    // Data edits: writes the typed text to the field (a text that does not
+    // convert raises); true when something was written.
+    bool UpdateRecord();
 
 protected:
     // Data-aware edits: the link is created by their constructors.
@@ -43,8 +46,6 @@ protected:
     QString DataFieldLink() const;
     void SetDataFieldLink(const QString &pFieldName);
     TField *FieldLink() const;
-    // Writes the typed text to the field; true when something was written.
-    bool UpdateRecord();
 
     // Button edits: the main button and the alternative one at the right.
     void HabilitarBotoes();
@@ -125,8 +126,7 @@ public:
     void SetDataSource(QObject *pDataSource) { SetDataSourceLink(pDataSource); }                  \
     QString DataField() const { return DataFieldLink(); }                                         \
     void SetDataField(const QString &pFieldName) { SetDataFieldLink(pFieldName); }                \
-    TField *Field() const { return FieldLink(); }                                                 \
-    using TCustomEdit::UpdateRecord;
+    TField *Field() const { return FieldLink(); }
 
 class TDBEdit : public TEdit
 {

@@ -351,3 +351,35 @@ TEST_F(ExitTest, FirstTabOrderSkipsLabelsAndDisabledEdits)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TecladoTest, SaveByKeyStopsAtAHalfTypedDate)
+{
+    TMemTable tabela;
+    tabela.FieldDefs().Add("NASC", TFieldType::ftDate);
+    tabela.CreateDataSet();
+    tabela.Append();
+    TfCad_Teste tela;
+    auto *data = new TRzDBDateTimeEdit(&tela);
+    data->SetDataSource(&tabela);
+    data->SetDataField(QStringLiteral("NASC"));
+    int gravacoes = 0;
+    tela.Gravar->OnClick = [&](QObject *) { ++gravacoes; };
+    ativar(&tela);
+    data->setFocus();
+    data->setCursorPosition(0);
+    QTest::keyClicks(data, QStringLiteral("1203"));
+    quint16 key = VK::F10;
+    EXPECT_ANY_THROW(TPF_Interface::KeyDown(&tela, key, Qt::NoModifier, tela.Novo, tela.Editar, tela.Excluir,
+                                            tela.Gravar, tela.Cancelar));
+    EXPECT_EQ(gravacoes, 0);
+    QTest::keyClicks(data, QStringLiteral("2024"));
+    key = VK::F10;
+    TPF_Interface::KeyDown(&tela, key, Qt::NoModifier, tela.Novo, tela.Editar, tela.Excluir, tela.Gravar,
+                           tela.Cancelar);
+    EXPECT_EQ(gravacoes, 1);
+    EXPECT_EQ(tabela.FieldByName("NASC")->AsDate(), QDate(2024, 3, 12));
+}
+
+} // namespace
