@@ -138,6 +138,7 @@ int main(int argc, char **argv)
     TTipoComumInitialization();
     TDadosGerais::Instance();
     TPF_Interface::InstalarFontes();
+    TPF_Interface::Inicializar();
     T_SysControlleds::Criar();
     ligarServicos();
     T_Login::INICIALIZAR();

@@ -9,6 +9,7 @@
 // reported.
 
 #include "core/types/Registros.h"
+#include "ui/TPF_InterfaceFramework.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,7 +20,8 @@
 class QObject;
 class QWidget;
 
-class TPF_Interface
+// The form framework (TPF_InterfaceFramework.h) is reached through this class.
+class TPF_Interface : public TPF_InterfaceForms, public TPF_InterfaceSetup, public TPF_InterfaceTeclado
 {
 public:
     TPF_Interface() = delete;

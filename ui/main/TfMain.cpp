@@ -1,23 +1,48 @@
 #include "ui/main/TfMain.h"
 
 #include "ui/TAplicacao.h"
+#include "ui/TFormClass.h"
+#include "ui/TPF_Interface.h"
+#include "ui/TPF_InterfaceServicos.h"
 
-namespace {
-void prepararJanela(QMainWindow *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setWindowTitle(TAplicacao::Title());
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->resize(1024, 700);
-}
-} // namespace
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
-TfMain::TfMain(QWidget *parent) : QMainWindow(parent)
+TfMainBase::TfMainBase(const char *pNome, QWidget *parent) : QMainWindow(parent), FAreaMdi(new QMdiArea(this))
 {
-    prepararJanela(this, "fMain");
+    setObjectName(QString::fromLatin1(pNome));
+    setWindowTitle(TAplicacao::Title());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(1024, 700);
+    FAreaMdi->setObjectName(QStringLiteral("AreaMdi"));
+    FAreaMdi->setViewMode(QMdiArea::TabbedView);
+    FAreaMdi->setTabsClosable(true);
+    FAreaMdi->setDocumentMode(true);
+    setCentralWidget(FAreaMdi);
+    if (!TPF_Interface::FormPrincipal())
+        TPF_Interface::SetFormPrincipal(this);
 }
 
-TfMainDashboard2::TfMainDashboard2(QWidget *parent) : QMainWindow(parent)
+TfMainBase::~TfMainBase()
 {
-    prepararJanela(this, "fMainDashboard2");
+    if (TPF_Interface::FormPrincipal() == this)
+        TPF_Interface::SetFormPrincipal(nullptr);
 }
+
+void TfMainBase::ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass)
+{
+    if (TPF_InterfaceServicos::PermissaoClasse && !TPF_InterfaceServicos::PermissaoClasse(pFormClass.ClassName())) {
+        if (TPF_InterfaceServicos::Aviso)
+            TPF_InterfaceServicos::Aviso(this, QStringLiteral("ACESSO RESTRITO!"));
+        return;
+    }
+    QCoreApplication::processEvents();
+    TPF_Interface::CreateForm(pFormClass, pFormVariavel, Qt::WindowMaximized, TFormShow::FSw_MdiChild, nullptr);
+    if (pFormVariavel)
+        FAreaMdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(pFormVariavel->parentWidget()));
+}
+
+TfMain::TfMain(QWidget *parent) : TfMainBase("fMain", parent) {}
+
+TfMainDashboard2::TfMainDashboard2(QWidget *parent) : TfMainBase("fMainDashboard2", parent) {}

@@ -1,0 +1,70 @@
+#include "ui/TPF_InterfaceServicos.h"
+
+#include "access/TPF_ControleUsuario.h"
+#include "ui/TAnalyticsSender.h"
+#include "ui/TMensagemAplicacao.h"
+#include "ui/TPF_Interface.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QObject>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::SetarInterfaceIndividual;
+std::function<void(QObject *)> TPF_InterfaceServicos::SetarIndividualDadosAdicionais;
+std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::SetarInterfaceIndividualDashboard2;
+std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::AplicarTemaAvancado;
+std::function<bool(QWidget *)> TPF_InterfaceServicos::CarregaConfigGrid = [](QWidget *) { return false; };
+
+std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonMemoLink;
+std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink;
+std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask;
+std::function<void(QWidget *, bool)> TPF_InterfaceServicos::CriarControlOptionsFormLink;
+std::function<void(QWidget *)> TPF_InterfaceServicos::InjetarResizeHook;
+std::function<QObject *(QWidget *)> TPF_InterfaceServicos::CriarScrollMouse = [](QWidget *pForm) {
+    // Until the wheel-scroll component arrives, its place is held by name.
+    auto *o = new QObject(pForm);
+    return o;
+};
+std::function<bool(QObject *)> TPF_InterfaceServicos::PertenceMultiSelect = [](QObject *) { return false; };
+std::function<void(QWidget *)> TPF_InterfaceServicos::PrepararFocoForcado;
+std::function<void(tagMSG &, bool &)> TPF_InterfaceServicos::CopyClipboardAppMessage;
+
+std::function<void(QObject *)> TPF_InterfaceServicos::SetTecladoTouch;
+std::function<QWidget *(QWidget *)> TPF_InterfaceServicos::GetForm = [](QWidget *pControl) {
+    return pControl ? pControl->window() : nullptr;
+};
+
+std::function<void(QWidget *, QWidget *, QWidget *, QWidget *, const QString &)>
+    TPF_InterfaceServicos::AnexarPermissaoPadrao;
+std::function<bool()> TPF_InterfaceServicos::ModulosCarregados = [] {
+    return !TPermissaoPadrao::Modulos().isEmpty();
+};
+// A form class on the exempt list is allowed; one with a compiled module asks
+// the user's rights; one without a module is not guarded yet.
+std::function<bool(const QString &)> TPF_InterfaceServicos::PermissaoClasse = [](const QString &pClassName) {
+    for (const QString &isento : TPermissaoPadrao::FormsSemPermissao())
+        if (isento.compare(pClassName, Qt::CaseInsensitive) == 0)
+            return true;
+    for (const TSysModulo &m : TPermissaoPadrao::Modulos())
+        if (QString(m.MODULO).compare(pClassName, Qt::CaseInsensitive) == 0)
+            return TPF_ControleUsuario::Permissao(m);
+    return true;
+};
+std::function<void(QWidget *, const QString &)> TPF_InterfaceServicos::Aviso = [](QWidget *pParent,
+                                                                                  const QString &pMensagem) {
+    if (TPF_Interface::ExibirMensagem)
+        TPF_Interface::ExibirMensagem(pParent, QStringLiteral("Aviso"), pMensagem, false);
+};
+
+std::function<qint64()> TPF_InterfaceServicos::Relogio = [] { return QDateTime::currentMSecsSinceEpoch(); };
+std::function<void(int, QObject *, std::function<void()>)> TPF_InterfaceServicos::Agendar =
+    [](int pMilissegundos, QObject *pContexto, std::function<void()> pAcao) {
+        QTimer::singleShot(pMilissegundos, pContexto, std::move(pAcao));
+    };
+std::function<QSize()> TPF_InterfaceServicos::TamanhoTela = [] {
+    QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->size() : QSize(1024, 768);
+};
