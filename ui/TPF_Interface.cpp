@@ -32,7 +32,6 @@ QMutex gLogMutex;
 QMutex gHooksMutex;
 std::function<QDateTime()> gRelogio;
 std::function<int()> gVersaoMaior;
-QPointer<QWidget> gFormPrincipal;
 QMutex gFontesMutex;
 QList<int> gFontesInstaladas;
 
@@ -83,11 +82,6 @@ void relatar(const std::exception &E, const QString &pClassName)
 TCoresSistema &TPF_Interface::CoresSistema()
 {
     return GCoresSistema();
-}
-
-void TPF_Interface::SetFormPrincipal(QWidget *pForm)
-{
-    gFormPrincipal = pForm;
 }
 
 void TPF_Interface::SetRelogio(std::function<QDateTime()> pRelogio)
@@ -175,7 +169,7 @@ bool TPF_Interface::AnexarLog(const QString &pTexto)
 QString TPF_Interface::JanelaAtual()
 {
     const QString indisponivel = QStringLiteral("Janela Indisponível");
-    if (!naThreadPrincipal() || gFormPrincipal.isNull())
+    if (!naThreadPrincipal() || !FormPrincipal())
         return indisponivel;
     QWidget *ativa = QApplication::activeModalWidget();
     if (!ativa)

@@ -51,8 +51,6 @@ public:
     // upper-cased once a main window exists; otherwise, and on worker
     // threads, "Janela Indisponível".
     static QString JanelaAtual();
-    // The program's main window, once it exists (the login comes before it).
-    static void SetFormPrincipal(QWidget *pForm);
     // The clock of the log entries (tests set it; empty: the local time).
     static void SetRelogio(std::function<QDateTime()> pRelogio);
     // The running major version SendException checks (tests set it; empty:

@@ -8,7 +8,7 @@
 #include "platform/widgets/TFieldDataLink.h"
 #include "platform/widgets/TTeclas.h"
 #include "ui/IMainForm.h"
-#include "ui/TAnalyticsSender.h"
+#include "core/shell/ServicosProvisorios.h"
 #include "ui/TAvisoPagina.h"
 #include "ui/TComponentes.h"
 #include "ui/TFormClass.h"

@@ -1,9 +1,10 @@
 #include "ui/TPF_InterfaceServicos.h"
 
 #include "access/TPF_ControleUsuario.h"
-#include "ui/TAnalyticsSender.h"
+#include "core/shell/ServicosProvisorios.h"
 #include "ui/TMensagemAplicacao.h"
 #include "ui/TPF_Interface.h"
+#include "ui/TPF_Mensagem.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -55,8 +56,7 @@ std::function<bool(const QString &)> TPF_InterfaceServicos::PermissaoClasse = []
 };
 std::function<void(QWidget *, const QString &)> TPF_InterfaceServicos::Aviso = [](QWidget *pParent,
                                                                                   const QString &pMensagem) {
-    if (TPF_Interface::ExibirMensagem)
-        TPF_Interface::ExibirMensagem(pParent, QStringLiteral("Aviso"), pMensagem, false);
+    TPF_Mensagem::Aviso(pMensagem, pParent);
 };
 
 std::function<qint64()> TPF_InterfaceServicos::Relogio = [] { return QDateTime::currentMSecsSinceEpoch(); };

@@ -302,7 +302,7 @@ QString TSetupContext::Chave(const TSetupContext &c)
         n(int(k.Tipo)), k.ThemaAvancado, n(k.ThemaAvancadoOpcao), k.Descricao, n(k.CorTitulo), n(k.CorFundo),
         n(k.CorBotaoPrincipal), n(k.CorBotaoSecundario), n(k.CorBotaoOutros), n(k.CorBotaoPadrao), n(k.CorFont),
         n(k.CorFontTitulo), n(k.CorFontSecundaria), n(k.CorNotificacao), k.FontName,
-        QString::number(quint64(quintptr(k.ImagemInicial))), n(int(k.ModeloNavegacao)), n(k.KeyboardSize),
+        QString::number(quint64(quintptr(k.ImagemInicial.get()))), n(int(k.ModeloNavegacao)), n(k.KeyboardSize),
         n(k.Flat), n(k.CorFonteBotaoPrincipal), n(k.CorFonteBotaoSecundario), n(k.CorFonteBotaoOutros),
         n(k.CorFonteBotaoPadrao), n(k.CorCard), n(k.CorFonteBotaoPrincipalDesabilitado),
         n(k.CorFonteBotaoSecundarioDesabilitado), n(k.CorFonteBotaoOutrosDesabilitado),

@@ -75,6 +75,36 @@ void TAnalyticsSender::SendEvento(const QString &pEvento)
     registrar(QStringLiteral("TAnalyticsSender.SendEvento(%1)").arg(pEvento));
 }
 
+namespace {
+QList<QPair<QString, QString>> gTelas;
+int gTelasEnviadas = 0;
+} // namespace
+
+void TAnalyticsSender::SendTela(const QString &NomeClasse, const QString &NomeTela)
+{
+    QMutexLocker lock(&gProvisoriosMutex);
+    gTelas.append({NomeClasse, NomeTela});
+    ++gTelasEnviadas;
+}
+
+QList<QPair<QString, QString>> TAnalyticsSender::Fila()
+{
+    QMutexLocker lock(&gProvisoriosMutex);
+    return gTelas;
+}
+
+int TAnalyticsSender::Enviadas()
+{
+    QMutexLocker lock(&gProvisoriosMutex);
+    return gTelasEnviadas;
+}
+
+void TAnalyticsSender::LimparFila()
+{
+    QMutexLocker lock(&gProvisoriosMutex);
+    gTelas.clear();
+}
+
 void TSentryReporter::SendErrorReport(const std::exception &E, const QString &pErrorClass)
 {
     std::function<QDateTime()> relogio;

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -81,4 +82,10 @@ public:
     static void SendConfigMaquina();
     static void SendConfigBase();
     static void SendEvento(const QString &pEvento);
+    // Queues a screen-opened event (class name, caption) until the telemetry
+    // client sends it.
+    static void SendTela(const QString &NomeClasse, const QString &NomeTela);
+    static QList<QPair<QString, QString>> Fila();
+    static int Enviadas();
+    static void LimparFila();
 };

@@ -2,7 +2,7 @@
 
 #include "core/entity/TAbsDtSrc.h"
 #include "platform/dataset/TField.h"
-#include "ui/TAnalyticsSender.h"
+#include "core/shell/ServicosProvisorios.h"
 #include "ui/TMensagemAplicacao.h"
 #include "ui/TMudaCor.h"
 #include "ui/main/TfMain.h"
