@@ -142,7 +142,10 @@ QString colunaDoTipo(TPermissaoTipo pTipo)
 // The user's rights from the cache; nullopt for an administrator.
 std::optional<TSysPermicao> direitoArmazenado(int pIDUsuario, const TSysModulo &pModulo, TPermissaoTipo pTipo)
 {
-    TSysCfgUsuarios *usuario = TPF_ControleUsuario::Configuracao()->Usuario(pIDUsuario);
+    TSysCfg *configuracao = TPF_ControleUsuario::Configuracao ? TPF_ControleUsuario::Configuracao() : nullptr;
+    if (!configuracao)
+        throw TExceptionRecursoNaoDisponivel(QStringLiteral("Configuração do sistema não carregada."));
+    TSysCfgUsuarios *usuario = configuracao->Usuario(pIDUsuario);
     if (usuario->UsuarioTipo == TUsuarioTipo::UsTp_Administrador)
         return std::nullopt;
     const auto it = usuario->PermissaoLista.constFind(pModulo.MODULO.toString().toUpper());

@@ -62,6 +62,7 @@ protected:
         Direitos(4, 5, 1, 0, 0, 2, 0);
         Direitos(5, 6, 1, 0, 0, 0, 0);
         NovaConfiguracao();
+        ConfiguracaoOriginal = TPF_ControleUsuario::Configuracao;
         TPF_ControleUsuario::Configuracao = [this] { return Cfg.get(); };
         TPF_ControleUsuario::Aviso = [this](const QString &t) { Avisos << t; };
         TPF_ControleUsuario::MensagemErro = [this](const QString &t) { Erros << t; };
@@ -74,7 +75,7 @@ protected:
     }
     void TearDown() override
     {
-        TPF_ControleUsuario::Configuracao = [] { return nullptr; };
+        TPF_ControleUsuario::Configuracao = ConfiguracaoOriginal;
         TPF_ControleUsuario::Aviso = nullptr;
         TPF_ControleUsuario::MensagemErro = nullptr;
         T_LoginSecundario::ExecutarModulo = nullptr;
@@ -102,6 +103,7 @@ protected:
         Cfg->onLoadUsuario = [this](TSysCfgAncestralLista *u, int id) { Loader->LoadUsuario(u, id); };
     }
 
+    std::function<TSysCfg *()> ConfiguracaoOriginal;
     std::unique_ptr<TSysCfg> Cfg;
     std::unique_ptr<TSysCfgLoader> Loader;
     QStringList Avisos, Erros, Pedidos;
@@ -192,6 +194,14 @@ TEST_F(PermissaoDb, TheShortOverloadsAskForTheLoggedUserWithTheAdministratorsLog
     EXPECT_TRUE(TPF_ControleUsuario::Permissao(modulo(QStringLiteral("TfCad_Cliente")), TPermissaoTipo::TPrmssTp_Editar));
     EXPECT_FALSE(TPF_ControleUsuario::Permissao(4, modulo(QStringLiteral("TfCad_Comanda"))));
     EXPECT_TRUE(TPF_ControleUsuario::Permissao(1, modulo(QStringLiteral("TfCad_Comanda"))));
+}
+
+TEST_F(PermissaoDb, WithoutAConfigurationTheCheckRefusesAndSaysWhy)
+{
+    TPF_ControleUsuario::Configuracao = [] { return nullptr; };
+    EXPECT_FALSE(TPF_ControleUsuario::Permissao(modulo(QStringLiteral("TfCad_Cliente"))));
+    EXPECT_EQ(Avisos, QStringList{QStringLiteral("Configuração do sistema não carregada.")});
+    EXPECT_EQ(TPF_ControleUsuario::PermissaoTipo(modulo(QStringLiteral("TfCad_Cliente"))), TSysPermicao::SysPerc_Nao);
 }
 
 TEST_F(PermissaoDb, WithoutADialogTheLoginRightIsRefused)

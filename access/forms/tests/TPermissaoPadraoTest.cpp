@@ -24,6 +24,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -48,6 +49,7 @@ protected:
              "PERMISSAO_EXCLUIR) values (2, 2, 2, 2, 0, 0, 0)");
         Loader.reset(TBase::Criar<TSysCfgLoader>(nullptr, TBaseDadosPadrao::BD()));
         Cfg.onLoadUsuario = [this](TSysCfgAncestralLista *u, int id) { Loader->LoadUsuario(u, id); };
+        ConfiguracaoOriginal = TPF_ControleUsuario::Configuracao;
         TPF_ControleUsuario::Configuracao = [this] { return &Cfg; };
         TPF_ControleUsuario::Aviso = [this](const QString &t) { Avisos << t; };
         TPF_ControleUsuario::MensagemErro = [this](const QString &t) { Avisos << t; };
@@ -61,6 +63,7 @@ protected:
     void TearDown() override
     {
         TPermissaoPadrao::INICIALIZAR();
+        TPF_ControleUsuario::Configuracao = ConfiguracaoOriginal;
         TPF_ControleUsuario::Aviso = nullptr;
         TPF_ControleUsuario::MensagemErro = nullptr;
         T_LoginSecundario::ExecutarModulo = nullptr;
@@ -99,6 +102,7 @@ protected:
                 b->Click();
     }
 
+    std::function<TSysCfg *()> ConfiguracaoOriginal;
     TSysCfg Cfg;
     std::unique_ptr<TSysCfgLoader> Loader;
     std::unique_ptr<QWidget> Form;
@@ -236,4 +240,20 @@ TEST_F(BotoesDb, ALookupEditFollowsTheAccessRightOnlyWhileEditing)
     EXPECT_TRUE(edit.isEnabled());
     EXPECT_EQ(Logins, 0);
     tabela.Cancel();
+}
+
+TEST_F(BotoesDb, TheScreenFrameworkReachesTheChecksThroughPlainFunctions)
+{
+    const std::function<void(QWidget *, QWidget *, QWidget *, QWidget *, const QString &)> anexar =
+        &TPermissaoPadrao::Anexar;
+    const std::function<bool()> carregados = &TPermissaoPadrao::ModulosCarregados;
+    const std::function<bool(const QString &)> classe = &TPF_ControleUsuario::PermissaoClasse;
+    CriarForm();
+    Form->show(); // attached at any moment, here after the form is on screen
+    EXPECT_TRUE(carregados());
+    EXPECT_TRUE(classe(QStringLiteral("TfCad_Cliente")));
+    anexar(Form.get(), Novo, Editar, Excluir, QStringLiteral("TfCad_Cliente"));
+    Novo->Click();
+    EXPECT_TRUE(Cliques.isEmpty());
+    EXPECT_EQ(Avisos, QStringList{QStringLiteral("ACESSO RESTRITO!")});
 }
