@@ -1,8 +1,6 @@
 #include "app/BaseDemonstracao.h"
 
 #include "access/TOtr_Usuario.h"
-#include "access/TPF_ControleUsuario.h"
-#include "core/shell/TProgramaPrincipal.h"
 #include "core/types/ConstanteEmbutida.h"
 #include "core/types/Exceptions.h"
 #include "core/types/FalhaArquivo.h"
@@ -59,7 +57,6 @@ void popular(const QString &arquivo)
         tr.RollbackQuietly();
         throw;
     }
-    TPF_ControleUsuario::VerificaModulos(c, {TProgramaPrincipal::ModuloSistema()});
     c.Close();
 }
 

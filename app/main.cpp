@@ -12,6 +12,8 @@
 #include "app/BaseDemonstracao.h"
 
 #include "access/TPF_ControleUsuario.h"
+#include "access/TSysModulos.h"
+#include "access/forms/TPermissaoPadrao.h"
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
 #include "access/forms/TfLogin.h"
@@ -81,10 +83,7 @@ void ligarServicos()
     };
 
     TfLogin::Instalar();
-    TPF_ControleUsuario::ConexaoPrincipal = [] { return &TBaseDadosPadrao::BD()->Connection(); };
-    TPF_ControleUsuario::ReportarFalha = [](const QString &mensagem) {
-        TPF_Interface::ExceptionSave(nullptr, TExceptionErroInterno(mensagem));
-    };
+    TPF_ControleUsuarioTela::Instalar();
 
     TPF_Geral::SetTrazerJanelaParaFrente(
         [](QObject *janela) { return TPF_Janela::ForceForegroundWindow(qobject_cast<QWidget *>(janela)); });
@@ -142,6 +141,7 @@ int main(int argc, char **argv)
     T_SysControlleds::Criar();
     ligarServicos();
     T_Login::INICIALIZAR();
+    TPermissaoPadrao::INICIALIZAR();
 
     if (args.contains(QStringLiteral("--automacao")))
         Automacao::Iniciar();
@@ -170,13 +170,13 @@ int main(int argc, char **argv)
             TPF_Interface::ExceptionSave(nullptr, e);
         }
     };
-    p.ModulosCompilados = [] { return QList<TSysModulo>{TProgramaPrincipal::ModuloSistema()}; };
-    p.FormsSemPermissao = [] { return QStringList(); };
-    p.CopiarModulos = [](const QList<TSysModulo> &m, const QStringList &f) { TPermissaoPadrao::CopiarModulos(m, f); };
-    p.VerificaModulosEmSegundoPlano = [](const QList<TSysModulo> &m) {
-        if (QThread *t = TPF_ControleUsuario::VerificaModulos(TBaseDadosPadrao::BD()->UltimaConexao(), m, true))
-            QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);
+    p.ModulosCompilados = [] { return GSysModulos(); };
+    p.FormsSemPermissao = [] { return GSysModulosExcecoes(); };
+    // The rights wrappers keep references: they get the lists themselves.
+    p.CopiarModulos = [](const QList<TSysModulo> &, const QStringList &) {
+        TPermissaoPadrao::CopiarModulos(GSysModulos(), GSysModulosExcecoes());
     };
+    p.VerificaModulosEmSegundoPlano = [](const QList<TSysModulo> &m) { TPF_ControleUsuario::VerificaModulos(m, true); };
     p.Permissao = [](const TSysModulo &m) { return TPF_ControleUsuario::Permissao(m); };
     p.DefinirTitulo = [](const QString &t) { TAplicacao::SetTitle(t); };
     p.TipoTema = [] { return TPF_Interface::CoresSistema().Tipo; };

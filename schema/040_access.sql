@@ -49,32 +49,27 @@ CREATE TABLE EMPRESA (
 
 CREATE GENERATOR GEN_SYS_MODULO;
 
-/* One permission module per guarded screen, function or program. */
+/*
+  One permission module per guarded program, screen or function, shared by
+  every program of the family. SISTEMA holds one bracketed program kind per
+  program that uses the module, in the order they first synchronised
+  ("[7]", "[0][7]"); PERMISSAO_MODULO which rights the module has;
+  PERMISSOES_REFERENCIADAS the screens a function module is used in.
+  CODIGO is the short code the older access check looks modules up by.
+*/
 CREATE TABLE SYS_MODULO (
-  ID         INTEGER NOT NULL,
-  CODIGO     VARCHAR(5),
-  DESCRICAO  VARCHAR(80),
-  MODULO     VARCHAR(50) NOT NULL,
-  TIPO       SMALLINT,
-  GRUPO      SMALLINT,
-  SUBGRUPO   SMALLINT,
-  SISTEMA    SMALLINT,
-  PERMISSAO  SMALLINT,
-  REFERENTE  VARCHAR(100),
+  ID                        INTEGER NOT NULL,
+  CODIGO                    VARCHAR(5),
+  DESCRICAO                 VARCHAR(80),
+  MODULO                    VARCHAR(50) NOT NULL,
+  TIPO                      SMALLINT,
+  GRUPO                     SMALLINT,
+  SUBGRUPO                  SMALLINT,
+  SISTEMA                   VARCHAR(300),
+  PERMISSAO_MODULO          SMALLINT,
+  PERMISSOES_REFERENCIADAS  VARCHAR(1000),
   CONSTRAINT PK_SYS_MODULO PRIMARY KEY (ID),
   CONSTRAINT UK_SYS_MODULO UNIQUE (MODULO)
-);
-
-CREATE GENERATOR GEN_SYS_USUARIO_PERMISSAO;
-
-/* The modules a user who is not an administrator may use. */
-CREATE TABLE SYS_USUARIO_PERMISSAO (
-  ID             INTEGER NOT NULL,
-  FK_USUARIO     INTEGER NOT NULL,
-  FK_SYS_MODULO  INTEGER NOT NULL,
-  CONSTRAINT PK_SYS_USUARIO_PERMISSAO PRIMARY KEY (ID),
-  CONSTRAINT FK_SYS_USUARIO_PERMISSAO_USU FOREIGN KEY (FK_USUARIO) REFERENCES SYS_USUARIO (ID) ON DELETE CASCADE,
-  CONSTRAINT FK_SYS_USUARIO_PERMISSAO_MOD FOREIGN KEY (FK_SYS_MODULO) REFERENCES SYS_MODULO (ID) ON DELETE CASCADE
 );
 
 CREATE GENERATOR GEN_SYS_CORES_ID;

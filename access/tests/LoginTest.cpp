@@ -599,48 +599,4 @@ TEST(ValorVerificacao, IsTwoDigitsThatFollowNameAndType)
     EXPECT_NE(TOtr_Usuario::ValorVerificacao(QStringLiteral("ADMIN"), QString(), TUsuarioTipo::UsTp_Usuario), a);
 }
 
-// ---------------------------------------------------------------- permissions (stand-in)
-
-TEST_F(LoginDb, PermissionsOfAdministratorsAndUsersAndTheModuleTable)
-{
-    FbConnection &conn = BD->Connection();
-    const TSysModulo proprio = TProgramaPrincipal::ModuloSistema();
-    TSysModulo outro;
-    outro.DESCRICAO = QStringLiteral("Cadastro de Clientes");
-    outro.MODULO = QStringLiteral("TFCAD_CLIENTE");
-    TPF_ControleUsuario::VerificaModulos(conn, {proprio, outro});
-    TPF_ControleUsuario::VerificaModulos(conn, {proprio}); // again: no duplicate
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from SYS_MODULO")).toInt(), 2);
-
-    UsuarioHash(7, QStringLiteral("CAIXA"), QStringLiteral("1"));
-    EXPECT_TRUE(TPF_ControleUsuario::Permissao(conn, 1, true, QStringLiteral("QUILLONSERVER.EXE")));
-    EXPECT_FALSE(TPF_ControleUsuario::Permissao(conn, 7, false, QStringLiteral("QUILLONSERVER.EXE")));
-    Exec(QStringLiteral("insert into SYS_USUARIO_PERMISSAO (ID, FK_USUARIO, FK_SYS_MODULO) "
-                        "select 1, 7, ID from SYS_MODULO where MODULO = 'QUILLONSERVER.EXE'"));
-    EXPECT_TRUE(TPF_ControleUsuario::Permissao(conn, 7, false, QStringLiteral("QUILLONSERVER.EXE")));
-    EXPECT_FALSE(TPF_ControleUsuario::Permissao(conn, 7, false, QStringLiteral("TFCAD_CLIENTE")));
-    EXPECT_FALSE(TPF_ControleUsuario::Permissao(conn, 0, true, QStringLiteral("QUILLONSERVER.EXE")));
-}
-
-TEST_F(LoginDb, TheModuleCheckRunsOnAThreadWithItsOwnConnection)
-{
-    TConexao c = Conexao();
-    QThread *t = TPF_ControleUsuario::VerificaModulos(c, {TProgramaPrincipal::ModuloSistema()}, true);
-    ASSERT_NE(t, nullptr);
-    t->wait();
-    delete t;
-    EXPECT_EQ(Valor(QStringLiteral("select count(*) from SYS_MODULO where MODULO = 'QUILLONSERVER.EXE'")).toInt(), 1);
-
-    // A base that cannot be reached is reported, not thrown at the caller.
-    QStringList falhas;
-    TPF_ControleUsuario::ReportarFalha = [&](const QString &m) { falhas << m; };
-    c.Alias = Db->Folder() + QStringLiteral("/nao-existe.fdb");
-    QThread *t2 = TPF_ControleUsuario::VerificaModulos(c, {TProgramaPrincipal::ModuloSistema()}, true);
-    t2->wait();
-    delete t2;
-    QCoreApplication::processEvents();
-    EXPECT_EQ(falhas.size(), 1);
-    TPF_ControleUsuario::ReportarFalha = nullptr;
-}
-
 } // namespace

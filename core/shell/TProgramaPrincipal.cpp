@@ -13,8 +13,8 @@ TSysModulo TProgramaPrincipal::ModuloSistema()
     m.DESCRICAO = QStringLiteral("ACESSO AO SISTEMA - QUILLON SERVER");
     m.MODULO = QStringLiteral("QUILLONSERVER.EXE");
     m.TIPO = TTipoModulo::TpMdl_Sistema;
-    m.GRUPO = TTipoModuloGrupo::TpMdlGrp_Outro;
-    m.SUBGRUPO = TTipoModuloSubGrupo::TpMdlSbGrp_Geral;
+    m.GRUPO = TTipoModuloGrupo::TpMdlGrp_Categoria;
+    m.SUBGRUPO = TTipoModuloSubGrupo::TpMdlSbGrp_Restaurante;
     m.SISTEMA = TTipoModuloSistemaTipo::TpMdlSis_QuillonServer;
     m.PERMISSAO = TTipoModuloPermissao::PrmssMdl_Acesso;
     return m;
@@ -30,7 +30,8 @@ int TProgramaPrincipal::Executar(const TPassosProgramaPrincipal &p)
         p.CopiarModulos(modulos, p.FormsSemPermissao ? p.FormsSemPermissao() : QStringList());
         if (p.VerificaModulosEmSegundoPlano)
             p.VerificaModulosEmSegundoPlano(modulos);
-        if (p.Permissao(ModuloSistema())) {
+        // The program's own module is the first of the compiled list.
+        if (p.Permissao(modulos.isEmpty() ? ModuloSistema() : modulos.first())) {
             p.DefinirTitulo(TituloAplicacao());
             p.CriarFormPrincipal(ClasseFormPrincipal(p.TipoTema ? p.TipoTema() : TSysTheme::TSysTheme_Padrao));
             if (p.CriarAlertas)

@@ -1,6 +1,11 @@
 // The real executable, started offscreen on a fresh demonstration base and
 // driven through its scripted session.
 
+#include "core/types/ConstanteEmbutida.h"
+#include "platform/db/FbConnection.h"
+#include "platform/db/FbStatement.h"
+#include "platform/db/FbTransaction.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -105,6 +110,40 @@ TEST_F(Programa, LogsInOnTheDemonstrationBaseOpensTheMainWindowAndEndsWithZero)
     ASSERT_TRUE(segunda.waitForFinished(60000));
     EXPECT_EQ(segunda.exitCode(), 0); // a cancelled login is a normal end
     EXPECT_FALSE(QString::fromUtf8(segunda.readAllStandardOutput()).contains(QStringLiteral("JANELA")));
+}
+
+TEST_F(Programa, AUserWithoutAccessToTheProgramGetsNoMainWindow)
+{
+    iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("cancelar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+
+    // The demonstration administrator becomes a plain user without rights.
+    {
+        FbConnection c;
+        FbConnectParams params;
+        params.Database = dir.filePath(QStringLiteral("dados/DEMONSTRACAO.FDB"));
+        params.User = QStringLiteral("SYSDBA");
+        params.Password = ConstanteEmbutidaD();
+        c.Open(params);
+        FbTransaction tr(&c);
+        tr.Start();
+        FbStatement st(&c);
+        st.Prepare(&tr, QStringLiteral("update SYS_USUARIO set TIPO = 0"));
+        st.Execute(&tr);
+        tr.Commit();
+        c.Close();
+    }
+
+    iniciar({QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("login ADMIN quillon"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    EXPECT_EQ(proc.exitCode(), 0);
+    const QString saida = QString::fromUtf8(proc.readAllStandardOutput());
+    EXPECT_TRUE(saida.endsWith(QStringLiteral("MENSAGEM ACESSO RESTRITO!\n"))) << saida.toStdString();
+    EXPECT_FALSE(saida.contains(QStringLiteral("JANELA")));
 }
 
 TEST_F(Programa, WithoutAnInstallationFileTheStartFailsBeforeTheLogin)
