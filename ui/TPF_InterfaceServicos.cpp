@@ -40,20 +40,10 @@ std::function<QWidget *(QWidget *)> TPF_InterfaceServicos::GetForm = [](QWidget 
 
 std::function<void(QWidget *, QWidget *, QWidget *, QWidget *, const QString &)>
     TPF_InterfaceServicos::AnexarPermissaoPadrao;
-std::function<bool()> TPF_InterfaceServicos::ModulosCarregados = [] {
-    return !TPermissaoPadrao::Modulos().isEmpty();
-};
-// A form class on the exempt list is allowed; one with a compiled module asks
-// the user's rights; one without a module is not guarded yet.
-std::function<bool(const QString &)> TPF_InterfaceServicos::PermissaoClasse = [](const QString &pClassName) {
-    for (const QString &isento : TPermissaoPadrao::FormsSemPermissao())
-        if (isento.compare(pClassName, Qt::CaseInsensitive) == 0)
-            return true;
-    for (const TSysModulo &m : TPermissaoPadrao::Modulos())
-        if (QString(m.MODULO).compare(pClassName, Qt::CaseInsensitive) == 0)
-            return TPF_ControleUsuario::Permissao(m);
-    return true;
-};
+// The rights companions are installed with the access screens; until then no
+// module list exists and no wrapper is attached.
+std::function<bool()> TPF_InterfaceServicos::ModulosCarregados;
+std::function<bool(const QString &)> TPF_InterfaceServicos::PermissaoClasse = &TPF_ControleUsuario::PermissaoClasse;
 std::function<void(QWidget *, const QString &)> TPF_InterfaceServicos::Aviso = [](QWidget *pParent,
                                                                                   const QString &pMensagem) {
     TPF_Mensagem::Aviso(pMensagem, pParent);

@@ -10,6 +10,7 @@
 #include "platform/widgets/TEdits.h"
 
 #include "ui/TDialogosMensagem.h"
+#include "ui/TPF_InterfaceServicos.h"
 #include "ui/TPF_Mensagem.h"
 
 #include <QWidget>
@@ -149,4 +150,9 @@ void TPF_ControleUsuarioTela::Instalar()
     TPF_ControleUsuario::MensagemErro = [](const QString &texto) {
         TPF_Mensagem::MessageBox(texto, QString(), TDialogosMensagem::MB_ICONERROR);
     };
+    // The form framework attaches the New/Edit/Delete wrappers when it creates
+    // a screen and asks the user's rights before opening one.
+    TPF_InterfaceServicos::AnexarPermissaoPadrao = &TPermissaoPadrao::Anexar;
+    TPF_InterfaceServicos::ModulosCarregados = &TPermissaoPadrao::ModulosCarregados;
+    TPF_InterfaceServicos::PermissaoClasse = &TPF_ControleUsuario::PermissaoClasse;
 }

@@ -59,7 +59,8 @@ private:
     TNotify FExcluirOriginal;
 };
 
-// Shows the permission messages through the message facade.
+// Shows the permission messages through the message facade and hands the
+// rights checks to the form framework.
 class TPF_ControleUsuarioTela
 {
 public:

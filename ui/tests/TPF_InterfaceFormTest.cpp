@@ -171,6 +171,7 @@ TEST_F(CreateFormTest, MainWindowOpensPermittedScreensMaximisedInItsMdiArea)
 TEST_F(CreateFormTest, CtrlF4AndCtrlTabNeverCloseOrCycleMdiScreens)
 {
     TPF_Interface::Inicializar();
+    TPF_InterfaceServicos::PermissaoClasse = [](const QString &) { return true; };
     TfMain principal;
     ativar(&principal);
     QPointer<QWidget> a, b;
