@@ -97,6 +97,8 @@ private:
     void RebuildParams();
     void BindParams();
     void FetchAllPending() noexcept;
+    void StoreFetchedRow();
+    bool DecodeColumn(TRowStore::TWriter &row, int column, const FbColumn &c, const unsigned char *data);
     void CheckReady() const;
 
     FbConnection *FConnection = nullptr;
@@ -110,4 +112,5 @@ private:
     TFbRefreshMode FRefreshMode = TFbRefreshMode::rmOnDemand;
     bool FCursorOpen = false;
     qint64 FRowsAffected = 0;
+    QList<bool> FDecodeInPlace; // per column, decided at the first row
 };
