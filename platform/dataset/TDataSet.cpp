@@ -4,6 +4,7 @@
 #include "platform/dataset/TFilterExpression.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -82,6 +83,11 @@ TDataSet::~TDataSet()
 QString TDataSet::MsgNotEditing()
 {
     return QStringLiteral("O conjunto de dados não está em modo de edição ou inserção.");
+}
+
+QString TDataSet::MsgUniDirectional()
+{
+    return QStringLiteral("Operação não permitida em um conjunto de dados unidirecional.");
 }
 
 // ---------------------------------------------------------------- structure
@@ -222,6 +228,7 @@ void TDataSet::ClearRows()
 {
     FRows.Clear();
     FEarlyRows.clear();
+    FPassedRows = 0;
     FView.clear();
     FCursor = -1;
     FBof = true;
@@ -373,8 +380,8 @@ bool TDataSet::IsEmpty() const
 int TDataSet::RecNo() const
 {
     if (FState == TDataSetState::dsInsert)
-        return FInsertPos + 1;
-    return FCursor >= 0 ? FCursor + 1 : 0;
+        return FPassedRows + FInsertPos + 1;
+    return FCursor >= 0 ? FPassedRows + FCursor + 1 : 0;
 }
 
 int TDataSet::CurrentRow() const
@@ -395,9 +402,47 @@ void TDataSet::NotifyScroll()
     DataEvent(TDataEvent::DataSetScroll, FCursor);
 }
 
+void TDataSet::CheckForward(bool movesBack) const
+{
+    if (FUniDirectional && movesBack)
+        throw EDatabaseError(MsgUniDirectional());
+}
+
+void TDataSet::DropRowsBefore(int viewPos)
+{
+    viewPos = qMin(viewPos, int(FView.size()));
+    if (viewPos <= 0)
+        return;
+    // Rows are read in their natural order, so every stored row before the
+    // first one kept (hidden ones too) has been passed.
+    const int firstKept = viewPos < FView.size() ? FView[viewPos] : FRows.Count();
+    FRows.RemoveFront(firstKept);
+    FView.remove(0, viewPos);
+    for (int &v : FView)
+        v -= firstKept;
+    // A current row among those forgotten gives way to the first row kept.
+    FCursor = FCursor >= viewPos ? FCursor - viewPos : 0;
+    FPassedRows += viewPos;
+    DataEvent(TDataEvent::DataSetChange);
+}
+
+void TDataSet::ReadForwardTo(int rowNo)
+{
+    if (!FUniDirectional || !FSortKeys.isEmpty())
+        return;
+    while (rowNo - FPassedRows >= FView.size() && !FFetchedAll) {
+        // Only the last row read may still be needed (it becomes current
+        // when the source ends); the rows before it are passed.
+        DropRowsBefore(int(FView.size()) - 1);
+        if (!FetchMoreRows())
+            FFetchedAll = true;
+    }
+}
+
 void TDataSet::First()
 {
     CheckBrowseMode();
+    CheckForward(FPassedRows > 0 || FCursor > 0);
     DoBeforeScroll();
     EnsureRow(0);
     FCursor = FView.isEmpty() ? -1 : 0;
@@ -411,6 +456,7 @@ void TDataSet::Last()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    ReadForwardTo(std::numeric_limits<int>::max());
     FetchAll();
     FCursor = int(FView.size()) - 1;
     FEof = true;
@@ -432,13 +478,18 @@ void TDataSet::Prior()
 int TDataSet::MoveBy(int distance)
 {
     CheckBrowseMode();
+    if (distance < 0)
+        CheckForward(FPassedRows > 0 || FCursor > 0);
     if (distance == 0 || (distance > 0 && FEof) || (distance < 0 && FBof))
         return 0;
     DoBeforeScroll();
-    const int start = FCursor;
+    // Counted from the source's first row: a forward-only reader forgets
+    // the rows it passes.
+    const int start = FPassedRows + FCursor;
     if (distance > 0) {
         FBof = false;
-        const int target = FCursor + distance;
+        ReadForwardTo(start + distance);
+        const int target = start + distance - FPassedRows;
         if (EnsureRow(target)) {
             FCursor = target;
         } else {
@@ -455,7 +506,7 @@ int TDataSet::MoveBy(int distance)
             FBof = true;
         }
     }
-    const int moved = FCursor - start;
+    const int moved = FPassedRows + FCursor - start;
     if (moved != 0)
         NotifyScroll();
     DoAfterScroll();
@@ -465,6 +516,9 @@ int TDataSet::MoveBy(int distance)
 void TDataSet::SetRecNo(int recNo)
 {
     CheckBrowseMode();
+    CheckForward(recNo - 1 - FPassedRows < FCursor);
+    ReadForwardTo(recNo - 1);
+    recNo -= FPassedRows;
     if (!EnsureRow(recNo - 1))
         return;
     DoBeforeScroll();
@@ -479,6 +533,8 @@ int TDataSet::RecordCount()
 {
     if (!Active())
         return 0;
+    if (FUniDirectional)
+        return FPassedRows + FCursor + 1;
     FetchAll();
     return int(FView.size());
 }
@@ -738,6 +794,7 @@ void TDataSet::GotoBookmark(TBookmark bookmark)
     const int pos = ViewPosOfBookmark(bookmark);
     if (pos < 0)
         throw EDatabaseError(QStringLiteral("Registro não encontrado."));
+    CheckForward(pos < FCursor);
     DoBeforeScroll();
     SetCursor(pos);
     FBof = false;
@@ -995,6 +1052,7 @@ bool TDataSet::Locate(const QString &keyFields, const QVariant &keyValues, int o
 bool TDataSet::Locate(const QString &keyFields, const QVariantList &keyValues, int options)
 {
     CheckBrowseMode();
+    CheckForward(true); // a search starts from the first row
     const QList<int> fields = ResolveFields(keyFields);
     if (fields.size() != keyValues.size())
         throw EDatabaseError(
@@ -1060,6 +1118,7 @@ QVariant TDataSet::Lookup(const QString &keyFields, const QVariant &keyValues,
                           const QString &resultFields)
 {
     CheckActive();
+    CheckForward(true);
     const QList<int> fields = ResolveFields(keyFields);
     QVariantList keys = keyValues.metaType().id() == QMetaType::QVariantList ? keyValues.toList()
                                                                              : QVariantList{keyValues};

@@ -128,6 +128,14 @@ public:
     TDataSetState State() const { return FState; }
     bool Modified() const { return FModified; }
 
+    // Forward-only reading: the dataset keeps the current row and the rows
+    // of the batch being read, never the rows passed. Moving back (First or
+    // Prior after the first row, SetRecNo or GotoBookmark to an earlier row)
+    // and searching (Locate, Lookup) raise EDatabaseError; RecordCount and
+    // RecNo count the rows read so far. Set it before opening.
+    bool UniDirectional() const { return FUniDirectional; }
+    void SetUniDirectional(bool value) { FUniDirectional = value; }
+
     // --- navigation over the visible rows
     void First();
     void Last();
@@ -140,7 +148,8 @@ public:
     // 1-based position of the current row; 0 when there is none.
     int RecNo() const;
     void SetRecNo(int recNo);
-    // Visible rows (fetches every row of the source first).
+    // Visible rows (fetches every row of the source first); a forward-only
+    // dataset gives the rows read so far, up to the current one.
     int RecordCount();
 
     // --- editing
@@ -201,7 +210,8 @@ public:
     void AddObserver(TDataSetObserver *observer);
     void RemoveObserver(TDataSetObserver *observer);
 
-    // --- grid access without moving the cursor (visible rows, 0-based)
+    // --- grid access without moving the cursor (visible rows held, 0-based;
+    // for a forward-only dataset those of the batch being read)
     int CachedRowCount() const { return int(FView.size()); }
     QVariant ValueAt(int row, int fieldIndex) const;
     TBookmark BookmarkAt(int row) const;
@@ -228,6 +238,7 @@ public:
 
     // Raised by Post/Delete paths and by fields; the message names the field.
     static QString MsgNotEditing();
+    static QString MsgUniDirectional();
 
 protected:
     // Source hooks.
@@ -314,6 +325,14 @@ private:
     bool RowMatches(const TRowValues &values, const QList<int> &fields,
                     const QVariantList &keys, int options) const;
     void NotifyScroll();
+    // Forward-only: raises when the move would go back past the first row.
+    void CheckForward(bool movesBack) const;
+    // Forward-only: forgets the visible rows before viewPos and the stored
+    // rows before them.
+    void DropRowsBefore(int viewPos);
+    // Forward-only: reads on until the row rowNo (from 0, counted from the
+    // source's first row) is held or the source ends.
+    void ReadForwardTo(int rowNo);
 
     struct TSortKey
     {
@@ -335,6 +354,8 @@ private:
     bool FBof = true;
     bool FEof = true;
     bool FFetchedAll = true;
+    bool FUniDirectional = false;
+    int FPassedRows = 0; // forward-only: visible rows already forgotten
 
     TDataSetState FState = TDataSetState::dsInactive;
     QList<QVariant> FBuffer;     // edit or insert buffer

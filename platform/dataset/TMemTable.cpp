@@ -77,19 +77,34 @@ void TMemTable::CopyDataSet(TDataSet &source, int options)
         map.append(mine ? mine->Index() : -1);
     }
     TRowStore rows = StoredRows();
-    const int start = source.IsEmpty() ? 0 : qMax(0, source.CurrentRow());
-    const int count = source.RecordCount();
-    rows.Reserve(rows.Count() + count - start);
     QList<QVariant> values(FieldCount());
-    for (int r = start; r < count; ++r) {
-        values.fill(QVariant());
-        for (int i = 0; i < map.size(); ++i) {
-            if (map[i] < 0)
-                continue;
-            const QVariant v = source.ValueAt(r, i);
-            values[map[i]] = v.isNull() ? QVariant() : Fields(map[i])->Coerce(v);
+    const auto copyHeldRows = [&](int from, int to) {
+        for (int r = from; r < to; ++r) {
+            values.fill(QVariant());
+            for (int i = 0; i < map.size(); ++i) {
+                if (map[i] < 0)
+                    continue;
+                const QVariant v = source.ValueAt(r, i);
+                values[map[i]] = v.isNull() ? QVariant() : Fields(map[i])->Coerce(v);
+            }
+            rows.Append(NewRowId(), values);
         }
-        rows.Append(NewRowId(), values);
+    };
+    if (source.UniDirectional()) {
+        // A forward-only source holds one batch at a time: copy what it
+        // holds from its current row, then move on to its next batch.
+        while (!source.IsEmpty() && source.CurrentRow() >= 0) {
+            const int held = source.CachedRowCount();
+            copyHeldRows(source.CurrentRow(), held);
+            source.MoveBy(held - 1 - source.CurrentRow());
+            if (source.MoveBy(1) == 0)
+                break;
+        }
+    } else {
+        const int start = source.IsEmpty() ? 0 : qMax(0, source.CurrentRow());
+        const int count = source.RecordCount();
+        rows.Reserve(rows.Count() + count - start);
+        copyHeldRows(start, count);
     }
     const TBookmark here = GetBookmark();
     SetRowsAndRebuild(std::move(rows), 0);

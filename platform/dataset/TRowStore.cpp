@@ -443,6 +443,14 @@ void TRowStore::Remove(int pos)
     FreeSlot(slot);
 }
 
+void TRowStore::RemoveFront(int count)
+{
+    count = qBound(0, count, Count());
+    for (int i = 0; i < count; ++i)
+        FreeSlot(FPositions.at(i));
+    FPositions.remove(0, count);
+}
+
 bool TRowStore::IsNull(int pos, int column) const
 {
     const quint32 slot = FPositions.at(pos);

@@ -55,6 +55,8 @@ public:
     void Append(quint64 id, const QList<QVariant> &values) { Insert(Count(), id, values); }
     void Replace(int pos, const QList<QVariant> &values);
     void Remove(int pos);
+    // Removes the first count rows (a forward-only reader's passed rows).
+    void RemoveFront(int count);
 
     bool IsNull(int pos, int column) const;
     // A value of its own, for the caller to keep.

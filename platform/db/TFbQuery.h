@@ -59,8 +59,6 @@ public:
     void SetFetchSize(int rows) { FFetchSize = rows > 0 ? rows : 1; }
     TFbRefreshMode RefreshMode() const { return FRefreshMode; }
     void SetRefreshMode(TFbRefreshMode mode) { FRefreshMode = mode; }
-    bool UniDirectional() const { return FUniDirectional; }
-    void SetUniDirectional(bool value) { FUniDirectional = value; }
 
     void Prepare();
     void Unprepare() noexcept;
@@ -108,7 +106,6 @@ private:
     TFbParams FParams;
     TFbParamBindMode FBindMode = TFbParamBindMode::pbByName;
     int FFetchSize = 500;
-    bool FUniDirectional = false;
     TFbRefreshMode FRefreshMode = TFbRefreshMode::rmOnDemand;
     bool FCursorOpen = false;
     qint64 FRowsAffected = 0;

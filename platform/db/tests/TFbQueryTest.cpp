@@ -7,6 +7,7 @@
 #include "platform/db/FbStatement.h"
 #include "platform/db/FbTransaction.h"
 #include "platform/db/TFbQuery.h"
+#include "platform/dataset/DataSetExceptions.h"
 #include "platform/dataset/TDecimal.h"
 #include "tests/support/TestDatabase.h"
 
@@ -143,6 +144,46 @@ TEST_F(FbQueryRows, ArrayExecutionWritesWhatSingleExecutionWrites)
     EXPECT_EQ(r, rows.size());
     read.Close();
     tr.Commit();
+}
+
+TEST_F(FbQueryRows, ForwardOnlyQueryReadsEveryRowOnceHoldingABatch)
+{
+    FbTransaction tr(&Conn);
+    tr.Start();
+    const int rows = 40;
+    InsertRows(tr, rows);
+    tr.Commit();
+    tr.Start();
+
+    TFbQuery q;
+    q.SetConnection(&Conn);
+    q.SetTransaction(&tr);
+    q.SetFetchSize(7);
+    q.SetUniDirectional(true);
+    q.SetCommandText({QStringLiteral("select ID, TXT, MEMO from TST_LINHAS order by ID")});
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+    QList<int> ids;
+    for (q.First(); !q.Eof(); q.Next()) {
+        ids << q.FieldByName(QStringLiteral("ID"))->AsInteger();
+        if (ids.size() <= 10)
+            EXPECT_LE(q.StoredRowCount(), 8); // the current row and a batch
+        EXPECT_EQ(q.RecordCount(), int(ids.size()));
+        if (ids.size() == 2)
+            EXPECT_THROW(q.Prior(), EDatabaseError);
+        if (ids.size() == 10) {
+            // The transaction ends under the open cursor: the rows not read
+            // yet are kept and read on afterwards.
+            tr.Commit();
+        }
+    }
+    QList<int> all;
+    for (int i = 0; i < rows; ++i)
+        all << i;
+    EXPECT_EQ(ids, all);
+    EXPECT_EQ(q.RecordCount(), rows);
+    EXPECT_THROW(q.First(), EDatabaseError);
+    q.Close();
 }
 
 } // namespace
