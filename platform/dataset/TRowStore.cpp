@@ -105,8 +105,90 @@ QString PeekLatin1(const char *data, qsizetype size)
 
 } // namespace
 
+namespace {
+
+// Memory of blocks no longer used, kept per thread for the next blocks: a
+// query read again and again reuses pages already mapped instead of having
+// the system hand out (and zero) fresh ones for every read.
+class TBlockMemoryPool
+{
+public:
+    static constexpr std::size_t kMaxBytes = 32u << 20;
+
+    TBlockMemoryPool() { tAlive = true; }
+    ~TBlockMemoryPool() { tAlive = false; }
+
+    static TBlockMemoryPool *Instance()
+    {
+        thread_local TBlockMemoryPool pool;
+        return tAlive ? &pool : nullptr;
+    }
+
+    template <typename T>
+    void Give(std::vector<T> &buffer)
+    {
+        const std::size_t bytes = buffer.capacity() * sizeof(T);
+        if (bytes == 0 || FBytes + bytes > kMaxBytes)
+            return;
+        buffer.clear();
+        FBytes += bytes;
+        List<T>().push_back(std::move(buffer));
+    }
+
+    // A buffer of at least the given capacity when one is kept, else empty.
+    template <typename T>
+    std::vector<T> Take(std::size_t capacity)
+    {
+        auto &list = List<T>();
+        for (std::size_t i = list.size(); i-- > 0;) {
+            if (list[i].capacity() < capacity)
+                continue;
+            std::vector<T> found = std::move(list[i]);
+            list.erase(list.begin() + std::ptrdiff_t(i));
+            FBytes -= found.capacity() * sizeof(T);
+            return found;
+        }
+        return {};
+    }
+
+private:
+    template <typename T>
+    std::vector<std::vector<T>> &List();
+
+    static thread_local bool tAlive;
+    std::size_t FBytes = 0;
+    std::vector<std::vector<uchar>> FRecords;
+    std::vector<std::vector<char>> FArenas;
+};
+
+thread_local bool TBlockMemoryPool::tAlive = false;
+
+template <>
+std::vector<std::vector<uchar>> &TBlockMemoryPool::List<uchar>()
+{
+    return FRecords;
+}
+
+template <>
+std::vector<std::vector<char>> &TBlockMemoryPool::List<char>()
+{
+    return FArenas;
+}
+
+} // namespace
+
 struct TRowStore::TBlock
 {
+    TBlock() = default;
+    TBlock(const TBlock &) = default;
+    ~TBlock()
+    {
+        if (TBlockMemoryPool *pool = TBlockMemoryPool::Instance()) {
+            pool->Give(Records);
+            pool->Give(Arena);
+        }
+    }
+
     std::vector<uchar> Records;
     std::vector<char> Arena;
     qsizetype DeadBytes = 0;
@@ -199,10 +281,17 @@ quint32 TRowStore::NewSlot(quint64 id)
         slot = FSlotCount++;
         if (slot / kBlockRows >= quint32(FBlocks.size())) {
             auto block = std::make_shared<TBlock>();
-            block->Records.resize(std::size_t(kBlockRows) * FWidth);
             // The previous block tells how much text a block of rows holds.
-            if (!FBlocks.isEmpty())
-                block->Arena.reserve(FBlocks.constLast()->Arena.size() + FBlocks.constLast()->Arena.size() / 8);
+            const std::size_t records = std::size_t(kBlockRows) * FWidth;
+            const std::size_t arena =
+                FBlocks.isEmpty() ? 0 : FBlocks.constLast()->Arena.size() + FBlocks.constLast()->Arena.size() / 8;
+            if (TBlockMemoryPool *pool = TBlockMemoryPool::Instance()) {
+                block->Records = pool->Take<uchar>(records);
+                if (arena > 0)
+                    block->Arena = pool->Take<char>(arena);
+            }
+            block->Records.resize(records);
+            block->Arena.reserve(arena);
             FBlocks.append(std::move(block));
         }
     }

@@ -57,7 +57,9 @@ qint64 ResidentBytes()
 // reports, heap bytes in use and resident bytes grown while fetching them,
 // per row, beside the raw bytes of their values
 // (integers 4, decimal 8, time stamp 8, text its length in the connection's
-// character set).
+// character set). Run it alone (--benchmark_filter=BM_LoadedRowsMemory) for
+// the heap and resident figures: memory that earlier benchmarks' row blocks
+// left for reuse is not allocated again, so a shared run shows less growth.
 void BM_LoadedRowsMemory(benchmark::State &state)
 {
     BenchDatabase &b = BenchDatabase::Instance();
