@@ -35,26 +35,31 @@ int Cmp(const T &a, const T &b)
 
 } // namespace
 
-int CompareVariants(const QVariant &a, const QVariant &b, bool caseInsensitive)
+namespace {
+
+template <typename T>
+const T &Held(const QVariant &v)
 {
-    const bool na = a.isNull();
-    const bool nb = b.isNull();
-    if (na || nb)
-        return na == nb ? 0 : (na ? -1 : 1);
+    return *static_cast<const T *>(v.constData());
+}
+
+// CompareVariants for two values known not to be Null.
+int CompareValues(const QVariant &a, const QVariant &b, bool caseInsensitive)
+{
     const int ta = a.metaType().id();
     const int tb = b.metaType().id();
     static const int decimalId = qMetaTypeId<TDecimal>();
     if (ta == tb) {
         switch (ta) {
         case QMetaType::Int:
-            return Cmp(a.toInt(), b.toInt());
+            return Cmp(Held<int>(a), Held<int>(b));
         case QMetaType::LongLong:
-            return Cmp(a.toLongLong(), b.toLongLong());
+            return Cmp(Held<qlonglong>(a), Held<qlonglong>(b));
         case QMetaType::Double:
-            return Cmp(a.toDouble(), b.toDouble());
+            return Cmp(Held<double>(a), Held<double>(b));
         case QMetaType::QString:
-            return a.toString().compare(b.toString(),
-                                        caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+            return Held<QString>(a).compare(Held<QString>(b),
+                                            caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
         case QMetaType::QDate:
             return Cmp(a.toDate(), b.toDate());
         case QMetaType::QDateTime:
@@ -86,6 +91,17 @@ int CompareVariants(const QVariant &a, const QVariant &b, bool caseInsensitive)
         return Cmp(a.toDateTime(), b.toDate().startOfDay());
     return a.toString().compare(b.toString(),
                                 caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+} // namespace
+
+int CompareVariants(const QVariant &a, const QVariant &b, bool caseInsensitive)
+{
+    const bool na = a.isNull();
+    const bool nb = b.isNull();
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    return CompareValues(a, b, caseInsensitive);
 }
 
 struct TFilterExpression::Node
@@ -494,7 +510,7 @@ bool Eval(const Node &n, const TRowValues &row, bool ci)
             return false;
         for (const auto &item : n.list) {
             const QVariant itemHeld = item->FieldValue(row);
-            if (!item->value.isNull() && CompareVariants(v, item->Operand(itemHeld), ci) == 0)
+            if (!item->value.isNull() && CompareValues(v, item->Operand(itemHeld), ci) == 0)
                 return true;
         }
         return false;
@@ -506,7 +522,7 @@ bool Eval(const Node &n, const TRowValues &row, bool ci)
         const QVariant &b = n.right->Operand(heldB);
         if (a.isNull() || b.isNull())
             return false;
-        const int c = CompareVariants(a, b, ci);
+        const int c = CompareValues(a, b, ci);
         switch (n.op) {
         case Node::Eq:
             return c == 0;

@@ -84,17 +84,16 @@ bool FitsLatin1(QStringView text)
     return true;
 }
 
+} // namespace
+
 // A comparison reads a one-byte text through a reused buffer instead of a
 // new string each time. Peeked values live only while one comparison runs,
-// and no comparison holds more than a few, so a small ring of buffers per
-// thread is never overwritten under a value still in use.
-QString PeekLatin1(const char *data, qsizetype size)
+// and no comparison holds more than a few, so the ring is never overwritten
+// under a value still in use.
+QString TRowStore::PeekLatin1(const char *data, qsizetype size) const
 {
-    constexpr int kRing = 16;
-    thread_local QString ring[kRing];
-    thread_local int next = 0;
-    QString &buffer = ring[next];
-    next = (next + 1) % kRing;
+    QString &buffer = FPeek.Ring[FPeek.Next];
+    FPeek.Next = (FPeek.Next + 1) % TPeekBuffers::kRing;
     if (buffer.size() < size)
         buffer.resize(size);
     QChar *out = buffer.data();
@@ -102,8 +101,6 @@ QString PeekLatin1(const char *data, qsizetype size)
         out[i] = QChar(uchar(data[i]));
     return QString::fromRawData(out, size);
 }
-
-} // namespace
 
 namespace {
 
@@ -552,8 +549,8 @@ QVariant TRowStore::Read(int pos, int column, bool own) const
     if (column < 0 || column >= FColumns.size())
         return {};
     const quint32 slot = FPositions.at(pos);
-    const TBlock &block = BlockOf(slot);
-    const uchar *record = Record(block, slot);
+    const TBlock &block = *FBlocks.at(slot / kBlockRows);
+    const uchar *record = block.Records.data() + std::size_t(slot % kBlockRows) * FWidth;
     if (record[8 + column / 8] & (1u << (column % 8)))
         return {};
     if (record[8 + FBitmapBytes + column / 8] & (1u << (column % 8)))

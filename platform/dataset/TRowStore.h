@@ -20,6 +20,7 @@
 #include "platform/dataset/TFieldType.h"
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 #include <QVariant>
 
@@ -137,6 +138,20 @@ private:
     void PutText(TBlock &block, uchar *record, int column, QStringView text);
     void CompactIfWasteful(TBlock &block, quint32 blockIndex);
     QVariant Read(int pos, int column, bool own) const;
+    QString PeekLatin1(const char *data, qsizetype size) const;
+
+    // Buffers for peeked one-byte texts; a copy of the store starts with
+    // its own.
+    struct TPeekBuffers
+    {
+        static constexpr int kRing = 8;
+        TPeekBuffers() = default;
+        TPeekBuffers(const TPeekBuffers &) {}
+        TPeekBuffers &operator=(const TPeekBuffers &) { return *this; }
+        QString Ring[kRing];
+        int Next = 0;
+    };
+    mutable TPeekBuffers FPeek;
 
     QList<TFieldType> FTypes;
     QList<TColumn> FColumns;

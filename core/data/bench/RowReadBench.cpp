@@ -30,12 +30,15 @@ void BM_ReadLoadedRowsAsString(benchmark::State &state)
     q.SQL().SetText(kReadSelect);
     q.Open();
     q.Last();
-    const QString names[] = {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR"),
-                             QStringLiteral("DATA"), QStringLiteral("QTD")};
+    // Every field, or (argument 0 to 4) only that one.
+    QStringList names = {QStringLiteral("ID"), QStringLiteral("NOME"), QStringLiteral("VALOR"),
+                         QStringLiteral("DATA"), QStringLiteral("QTD")};
+    if (state.range(0) >= 0)
+        names = QStringList{names.at(int(state.range(0)))};
     qint64 chars = 0;
     for (auto _ : state) {
         for (q.First(); !q.Eof(); q.Next())
-            for (const QString &n : names)
+            for (const QString &n : std::as_const(names))
                 chars += q.FieldByName(n)->AsString().size();
     }
     benchmark::DoNotOptimize(chars);
@@ -156,7 +159,7 @@ void BM_LoaderKeptToDtSetTemp(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_LoadedRowsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ReadLoadedRowsAsString)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadLoadedRowsAsString)->DenseRange(-1, 4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FetchLayerForwardOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderForwardOnlyToDtSetTemp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderKeptToDtSetTemp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
