@@ -132,13 +132,15 @@ public:
         List<T>().push_back(std::move(buffer));
     }
 
-    // A buffer of at least the given capacity when one is kept, else empty.
+    // A kept buffer of at least the given capacity, and not much more (a
+    // narrow table must not hold the buffers of a wide one); else empty.
     template <typename T>
     std::vector<T> Take(std::size_t capacity)
     {
         auto &list = List<T>();
         for (std::size_t i = list.size(); i-- > 0;) {
-            if (list[i].capacity() < capacity)
+            const std::size_t kept = list[i].capacity();
+            if (kept < capacity || kept > 2 * capacity + 4096)
                 continue;
             std::vector<T> found = std::move(list[i]);
             list.erase(list.begin() + std::ptrdiff_t(i));
