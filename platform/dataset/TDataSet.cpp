@@ -4,6 +4,8 @@
 #include "platform/dataset/TFilterExpression.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -83,6 +85,11 @@ QString TDataSet::MsgNotEditing()
     return QStringLiteral("O conjunto de dados não está em modo de edição ou inserção.");
 }
 
+QString TDataSet::MsgUniDirectional()
+{
+    return QStringLiteral("Operação não permitida em um conjunto de dados unidirecional.");
+}
+
 // ---------------------------------------------------------------- structure
 
 TField *TDataSet::FindField(const QString &name) const
@@ -159,18 +166,31 @@ void TDataSet::Open()
     OpenCursor();
 }
 
+void TDataSet::SyncStoreColumns()
+{
+    QList<TFieldType> types;
+    types.reserve(FFields.size());
+    for (const auto &f : FFields)
+        types.append(f->DataType());
+    if (!FRows.HasColumns(types))
+        FRows.SetColumns(types);
+}
+
 void TDataSet::OpenCursor()
 {
     CreateFields();
+    SyncStoreColumns();
     // Rows appended before the fields existed are brought to their types.
-    for (TRow &row : FRows) {
-        while (row.Values.size() < int(FFields.size()))
-            row.Values.append(QVariant());
+    const QList<QList<QVariant>> early = std::exchange(FEarlyRows, {});
+    for (QList<QVariant> values : early) {
+        while (values.size() < int(FFields.size()))
+            values.append(QVariant());
         for (int i = 0; i < int(FFields.size()); ++i) {
-            const QVariant &v = row.Values[i];
+            const QVariant &v = values[i];
             if (!v.isNull() && v.metaType().id() != CanonicalTypeId(FFields[i]->DataType()))
-                row.Values[i] = FFields[i]->Coerce(v);
+                values[i] = FFields[i]->Coerce(v);
         }
+        FRows.Append(NewRowId(), values);
     }
     ResolveSortKeys();
     CompileFilter();
@@ -206,7 +226,9 @@ void TDataSet::InternalClose() {}
 
 void TDataSet::ClearRows()
 {
-    FRows.clear();
+    FRows.Clear();
+    FEarlyRows.clear();
+    FPassedRows = 0;
     FView.clear();
     FCursor = -1;
     FBof = true;
@@ -233,17 +255,34 @@ void TDataSet::AppendFetchedRow(QList<QVariant> values)
                 values[i] = FFields[i]->Coerce(v);
         }
     }
-    FRows.append(TRow{NewRowId(), std::move(values)});
-    if (!Active())
-        return; // the view is built when the dataset opens
-    const int spos = int(FRows.size()) - 1;
-    if (!Accepts(FRows[spos].Values))
+    if (!Active() || FFields.empty()) {
+        FEarlyRows.append(std::move(values)); // stored when the dataset opens
         return;
-    const int vpos = FSortKeys.isEmpty() ? int(FView.size()) : SortedInsertPos(FRows[spos].Values);
-    FView.insert(vpos, spos);
+    }
+    FRows.Append(NewRowId(), values);
+    AddToView(FRows.Count() - 1);
+}
+
+void TDataSet::CommitFetchedRow()
+{
+    if (Active())
+        AddToView(FRows.Count() - 1);
+}
+
+void TDataSet::AddToView(int spos)
+{
+    const TRowValues row(FRows, spos);
+    if (FFiltered && !Accepts(row))
+        return;
+    const int vpos = FSortKeys.isEmpty() ? int(FView.size()) : SortedInsertPos(row);
+    if (vpos == FView.size())
+        FView.append(spos);
+    else
+        FView.insert(vpos, spos);
     if (FCursor >= vpos && FCursor >= 0)
         ++FCursor;
-    DataEvent(TDataEvent::RowInserted, vpos);
+    if (!FObservers.isEmpty())
+        DataEvent(TDataEvent::RowInserted, vpos);
 }
 
 void TDataSet::FetchAll()
@@ -265,31 +304,41 @@ bool TDataSet::EnsureRow(int viewPos)
 
 // ---------------------------------------------------------------- values
 
-const QList<QVariant> *TDataSet::CurrentValues() const
+bool TDataSet::CurrentValues(TRowValues &out) const
 {
     switch (FState) {
     case TDataSetState::dsEdit:
     case TDataSetState::dsInsert:
-        return &FBuffer;
+        out = TRowValues(FBuffer);
+        return true;
     case TDataSetState::dsFilter:
-        if (FFilterRow)
-            return FFilterRow;
+        if (FFilterRow) {
+            out = *FFilterRow;
+            return true;
+        }
         break;
     default:
         break;
     }
-    if (FCursor >= 0 && FCursor < FView.size())
-        return &FRows[FView[FCursor]].Values;
-    return nullptr;
+    if (FCursor >= 0 && FCursor < FView.size()) {
+        out = TRowValues(FRows, FView[FCursor]);
+        return true;
+    }
+    return false;
 }
 
-const QVariant &TDataSet::FieldValue(int index) const
+QVariant TDataSet::FieldValue(int index) const
 {
-    static const QVariant null;
-    const QList<QVariant> *values = CurrentValues();
-    if (!values || index < 0 || index >= values->size())
-        return null;
-    return (*values)[index];
+    TRowValues values(FBuffer);
+    if (!CurrentValues(values))
+        return {};
+    return values.Value(index);
+}
+
+bool TDataSet::FieldIsNull(int index) const
+{
+    TRowValues values(FBuffer);
+    return !CurrentValues(values) || values.IsNull(index);
 }
 
 void TDataSet::SetFieldValue(TField &field, const QVariant &value)
@@ -331,8 +380,8 @@ bool TDataSet::IsEmpty() const
 int TDataSet::RecNo() const
 {
     if (FState == TDataSetState::dsInsert)
-        return FInsertPos + 1;
-    return FCursor >= 0 ? FCursor + 1 : 0;
+        return FPassedRows + FInsertPos + 1;
+    return FCursor >= 0 ? FPassedRows + FCursor + 1 : 0;
 }
 
 int TDataSet::CurrentRow() const
@@ -353,9 +402,47 @@ void TDataSet::NotifyScroll()
     DataEvent(TDataEvent::DataSetScroll, FCursor);
 }
 
+void TDataSet::CheckForward(bool movesBack) const
+{
+    if (FUniDirectional && movesBack)
+        throw EDatabaseError(MsgUniDirectional());
+}
+
+void TDataSet::DropRowsBefore(int viewPos)
+{
+    viewPos = qMin(viewPos, int(FView.size()));
+    if (viewPos <= 0)
+        return;
+    // Rows are read in their natural order, so every stored row before the
+    // first one kept (hidden ones too) has been passed.
+    const int firstKept = viewPos < FView.size() ? FView[viewPos] : FRows.Count();
+    FRows.RemoveFront(firstKept);
+    FView.remove(0, viewPos);
+    for (int &v : FView)
+        v -= firstKept;
+    // A current row among those forgotten gives way to the first row kept.
+    FCursor = FCursor >= viewPos ? FCursor - viewPos : 0;
+    FPassedRows += viewPos;
+    DataEvent(TDataEvent::DataSetChange);
+}
+
+void TDataSet::ReadForwardTo(int rowNo)
+{
+    if (!FUniDirectional || !FSortKeys.isEmpty())
+        return;
+    while (rowNo - FPassedRows >= FView.size() && !FFetchedAll) {
+        // Only the last row read may still be needed (it becomes current
+        // when the source ends); the rows before it are passed.
+        DropRowsBefore(int(FView.size()) - 1);
+        if (!FetchMoreRows())
+            FFetchedAll = true;
+    }
+}
+
 void TDataSet::First()
 {
     CheckBrowseMode();
+    CheckForward(FPassedRows > 0 || FCursor > 0);
     DoBeforeScroll();
     EnsureRow(0);
     FCursor = FView.isEmpty() ? -1 : 0;
@@ -369,6 +456,7 @@ void TDataSet::Last()
 {
     CheckBrowseMode();
     DoBeforeScroll();
+    ReadForwardTo(std::numeric_limits<int>::max());
     FetchAll();
     FCursor = int(FView.size()) - 1;
     FEof = true;
@@ -390,13 +478,18 @@ void TDataSet::Prior()
 int TDataSet::MoveBy(int distance)
 {
     CheckBrowseMode();
+    if (distance < 0)
+        CheckForward(FPassedRows > 0 || FCursor > 0);
     if (distance == 0 || (distance > 0 && FEof) || (distance < 0 && FBof))
         return 0;
     DoBeforeScroll();
-    const int start = FCursor;
+    // Counted from the source's first row: a forward-only reader forgets
+    // the rows it passes.
+    const int start = FPassedRows + FCursor;
     if (distance > 0) {
         FBof = false;
-        const int target = FCursor + distance;
+        ReadForwardTo(start + distance);
+        const int target = start + distance - FPassedRows;
         if (EnsureRow(target)) {
             FCursor = target;
         } else {
@@ -413,7 +506,7 @@ int TDataSet::MoveBy(int distance)
             FBof = true;
         }
     }
-    const int moved = FCursor - start;
+    const int moved = FPassedRows + FCursor - start;
     if (moved != 0)
         NotifyScroll();
     DoAfterScroll();
@@ -423,6 +516,9 @@ int TDataSet::MoveBy(int distance)
 void TDataSet::SetRecNo(int recNo)
 {
     CheckBrowseMode();
+    CheckForward(recNo - 1 - FPassedRows < FCursor);
+    ReadForwardTo(recNo - 1);
+    recNo -= FPassedRows;
     if (!EnsureRow(recNo - 1))
         return;
     DoBeforeScroll();
@@ -437,6 +533,8 @@ int TDataSet::RecordCount()
 {
     if (!Active())
         return 0;
+    if (FUniDirectional)
+        return FPassedRows + FCursor + 1;
     FetchAll();
     return int(FView.size());
 }
@@ -504,7 +602,7 @@ void TDataSet::Edit()
         return;
     }
     DoBeforeEdit();
-    FBuffer = FRows[FView[FCursor]].Values;
+    FBuffer = FRows.Values(FView[FCursor]);
     FState = TDataSetState::dsEdit;
     FModified = false;
     DataEvent(TDataEvent::StateChange);
@@ -522,31 +620,31 @@ void TDataSet::Post()
             throw EDatabaseError(
                 QStringLiteral("O campo '%1' deve ser informado.").arg(f->DisplayLabel()));
     }
-    const bool accepted = Accepts(FBuffer);
+    const bool accepted = Accepts(TRowValues(FBuffer));
     // A row that no longer matches the filter stays current through AfterPost
     // (handlers read the row they posted) and leaves the view right after.
     if (FState == TDataSetState::dsInsert) {
-        int spos = int(FRows.size());
+        int spos = FRows.Count();
         if (!FAppending && FSortKeys.isEmpty() && FInsertPos < FView.size())
             spos = FView[FInsertPos];
-        if (spos < FRows.size()) {
+        if (spos < FRows.Count()) {
             for (int &v : FView)
                 if (v >= spos)
                     ++v;
         }
-        FRows.insert(spos, TRow{NewRowId(), FBuffer});
+        FRows.Insert(spos, NewRowId(), FBuffer);
         const int vpos = FSortKeys.isEmpty() ? qBound(0, FInsertPos, int(FView.size()))
-                                             : SortedInsertPos(FBuffer);
+                                             : SortedInsertPos(TRowValues(FBuffer));
         FView.insert(vpos, spos);
         FCursor = vpos;
         DataEvent(TDataEvent::RowInserted, vpos);
     } else {
         const int spos = FView[FCursor];
-        FRows[spos].Values = FBuffer;
+        FRows.Replace(spos, FBuffer);
         if (accepted && !FSortKeys.isEmpty()) {
             const int old = FCursor;
             FView.removeAt(old);
-            const int vpos = SortedInsertPos(FBuffer);
+            const int vpos = SortedInsertPos(TRowValues(FBuffer));
             FView.insert(vpos, spos);
             FCursor = vpos;
             if (vpos == old) {
@@ -559,7 +657,7 @@ void TDataSet::Post()
             DataEvent(TDataEvent::RowChanged, FCursor);
         }
     }
-    const TBookmark posted = FRows[FView[FCursor]].Id;
+    const TBookmark posted = FRows.Id(FView[FCursor]);
     FBuffer.clear();
     FState = TDataSetState::dsBrowse;
     FModified = false;
@@ -650,7 +748,7 @@ void TDataSet::RemoveCurrentRow()
     if (FCursor < 0 || FCursor >= FView.size())
         return;
     const int spos = FView[FCursor];
-    FRows.removeAt(spos);
+    FRows.Remove(spos);
     FView.removeAt(FCursor);
     for (int &v : FView)
         if (v > spos)
@@ -669,7 +767,7 @@ TBookmark TDataSet::GetBookmark() const
 {
     if (FCursor < 0 || FCursor >= FView.size())
         return 0;
-    return FRows[FView[FCursor]].Id;
+    return FRows.Id(FView[FCursor]);
 }
 
 int TDataSet::ViewPosOfBookmark(TBookmark bookmark) const
@@ -677,10 +775,10 @@ int TDataSet::ViewPosOfBookmark(TBookmark bookmark) const
     if (bookmark == 0)
         return -1;
     // The current row first: the common case of returning to where we were.
-    if (FCursor >= 0 && FCursor < FView.size() && FRows[FView[FCursor]].Id == bookmark)
+    if (FCursor >= 0 && FCursor < FView.size() && FRows.Id(FView[FCursor]) == bookmark)
         return FCursor;
     for (int i = 0; i < FView.size(); ++i)
-        if (FRows[FView[i]].Id == bookmark)
+        if (FRows.Id(FView[i]) == bookmark)
             return i;
     return -1;
 }
@@ -696,6 +794,7 @@ void TDataSet::GotoBookmark(TBookmark bookmark)
     const int pos = ViewPosOfBookmark(bookmark);
     if (pos < 0)
         throw EDatabaseError(QStringLiteral("Registro não encontrado."));
+    CheckForward(pos < FCursor);
     DoBeforeScroll();
     SetCursor(pos);
     FBof = false;
@@ -707,15 +806,14 @@ QVariant TDataSet::ValueAt(int row, int fieldIndex) const
 {
     if (row < 0 || row >= FView.size())
         return {};
-    const QList<QVariant> &values = FRows[FView[row]].Values;
-    return fieldIndex >= 0 && fieldIndex < values.size() ? values[fieldIndex] : QVariant();
+    return FRows.Value(FView[row], fieldIndex);
 }
 
 TBookmark TDataSet::BookmarkAt(int row) const
 {
     if (row < 0 || row >= FView.size())
         return 0;
-    return FRows[FView[row]].Id;
+    return FRows.Id(FView[row]);
 }
 
 // ---------------------------------------------------------------- filter and index
@@ -765,14 +863,14 @@ void TDataSet::SetFilterOptions(int options)
         Refilter();
 }
 
-bool TDataSet::Accepts(const QList<QVariant> &values)
+bool TDataSet::Accepts(const TRowValues &values)
 {
     if (!FFiltered)
         return true;
     if (FFilterExpr && !FFilterExpr->Evaluate(values, FFilterOptions & foCaseInsensitive))
         return false;
     if (OnFilterRecord) {
-        TRestore<const QList<QVariant> *> row(FFilterRow, &values);
+        TRestore<const TRowValues *> row(FFilterRow, &values);
         TRestore<TDataSetState> state(FState, TDataSetState::dsFilter);
         bool accept = true;
         OnFilterRecord(*this, accept);
@@ -786,13 +884,13 @@ void TDataSet::RebuildView()
     if (!FSortKeys.isEmpty())
         FetchAll();
     FView.clear();
-    FView.reserve(FRows.size());
-    for (int i = 0; i < FRows.size(); ++i)
-        if (Accepts(FRows[i].Values))
+    FView.reserve(FRows.Count());
+    for (int i = 0; i < FRows.Count(); ++i)
+        if (!FFiltered || Accepts(TRowValues(FRows, i)))
             FView.append(i);
     if (!FSortKeys.isEmpty()) {
         std::stable_sort(FView.begin(), FView.end(), [this](int a, int b) {
-            return CompareRows(FRows[a].Values, FRows[b].Values) < 0;
+            return CompareRows(TRowValues(FRows, a), TRowValues(FRows, b)) < 0;
         });
     }
 }
@@ -812,20 +910,20 @@ void TDataSet::Refilter()
     DataEvent(TDataEvent::DataSetChange);
 }
 
-int TDataSet::CompareRows(const QList<QVariant> &a, const QList<QVariant> &b) const
+int TDataSet::CompareRows(const TRowValues &a, const TRowValues &b) const
 {
     for (const TSortKey &k : FSortKeys) {
-        int c = CompareVariants(a[k.Field], b[k.Field], k.CaseInsensitive);
+        int c = CompareVariants(a.Peek(k.Field), b.Peek(k.Field), k.CaseInsensitive);
         if (c != 0)
             return k.Descending ? -c : c;
     }
     return 0;
 }
 
-int TDataSet::SortedInsertPos(const QList<QVariant> &values) const
+int TDataSet::SortedInsertPos(const TRowValues &values) const
 {
     auto it = std::upper_bound(FView.begin(), FView.end(), 0, [&](int, int v) {
-        return CompareRows(values, FRows[v].Values) < 0;
+        return CompareRows(values, TRowValues(FRows, v)) < 0;
     });
     return int(it - FView.begin());
 }
@@ -920,12 +1018,12 @@ QList<int> TDataSet::ResolveFields(const QString &names) const
     return out;
 }
 
-bool TDataSet::RowMatches(const QList<QVariant> &values, const QList<int> &fields,
+bool TDataSet::RowMatches(const TRowValues &values, const QList<int> &fields,
                           const QVariantList &keys, int options) const
 {
     const bool ci = options & loCaseInsensitive;
     for (int i = 0; i < fields.size(); ++i) {
-        const QVariant &v = values[fields[i]];
+        const QVariant v = values.Peek(fields[i]);
         const QVariant &k = keys[i];
         if (k.isNull() || v.isNull()) {
             if (k.isNull() != v.isNull())
@@ -954,6 +1052,7 @@ bool TDataSet::Locate(const QString &keyFields, const QVariant &keyValues, int o
 bool TDataSet::Locate(const QString &keyFields, const QVariantList &keyValues, int options)
 {
     CheckBrowseMode();
+    CheckForward(true); // a search starts from the first row
     const QList<int> fields = ResolveFields(keyFields);
     if (fields.size() != keyValues.size())
         throw EDatabaseError(
@@ -986,20 +1085,20 @@ bool TDataSet::Locate(const QString &keyFields, const QVariantList &keyValues, i
     }
     if (indexed) {
         auto cmp = [&](int v, int) {
-            const QList<QVariant> &row = FRows[v].Values;
+            const TRowValues row(FRows, v);
             for (int i = 0; i < fields.size(); ++i) {
-                int c = CompareVariants(row[fields[i]], keys[i], FSortKeys[i].CaseInsensitive);
+                int c = CompareVariants(row.Peek(fields[i]), keys[i], FSortKeys[i].CaseInsensitive);
                 if (c != 0)
                     return FSortKeys[i].Descending ? c > 0 : c < 0;
             }
             return false;
         };
         auto it = std::lower_bound(FView.begin(), FView.end(), 0, cmp);
-        if (it != FView.end() && RowMatches(FRows[*it].Values, fields, keys, options))
+        if (it != FView.end() && RowMatches(TRowValues(FRows, *it), fields, keys, options))
             found = int(it - FView.begin());
     } else {
         for (int i = 0; i < FView.size(); ++i) {
-            if (RowMatches(FRows[FView[i]].Values, fields, keys, options)) {
+            if (RowMatches(TRowValues(FRows, FView[i]), fields, keys, options)) {
                 found = i;
                 break;
             }
@@ -1019,6 +1118,7 @@ QVariant TDataSet::Lookup(const QString &keyFields, const QVariant &keyValues,
                           const QString &resultFields)
 {
     CheckActive();
+    CheckForward(true);
     const QList<int> fields = ResolveFields(keyFields);
     QVariantList keys = keyValues.metaType().id() == QMetaType::QVariantList ? keyValues.toList()
                                                                              : QVariantList{keyValues};
@@ -1037,14 +1137,14 @@ QVariant TDataSet::Lookup(const QString &keyFields, const QVariant &keyValues,
     const QList<int> results = ResolveFields(resultFields);
     FetchAll();
     for (int i = 0; i < FView.size(); ++i) {
-        const QList<QVariant> &row = FRows[FView[i]].Values;
+        const TRowValues row(FRows, FView[i]);
         if (!RowMatches(row, fields, keys, 0))
             continue;
         if (results.size() == 1)
-            return row[results[0]];
+            return row.Value(results[0]);
         QVariantList out;
         for (int r : results)
-            out.append(row[r]);
+            out.append(row.Value(r));
         return out;
     }
     return {};
@@ -1098,7 +1198,7 @@ void TDataSet::DataEvent(TDataEvent event, int row, TField *field)
 TDataSetSnapshot TDataSet::TakeSnapshot()
 {
     TDataSetSnapshot s;
-    s.Rows = FRows;
+    s.Rows.Store = FRows;
     s.NextId = FNextId;
     s.Current = GetBookmark();
     s.Valid = true;
@@ -1116,7 +1216,7 @@ void TDataSet::RestoreSnapshot(const TDataSetSnapshot &snapshot)
         FModified = false;
         DataEvent(TDataEvent::StateChange);
     }
-    FRows = snapshot.Rows;
+    FRows = snapshot.Rows.Store;
     FNextId = qMax(FNextId, snapshot.NextId);
     RebuildView();
     const int pos = ViewPosOfBookmark(snapshot.Current);
@@ -1126,9 +1226,11 @@ void TDataSet::RestoreSnapshot(const TDataSetSnapshot &snapshot)
     DataEvent(TDataEvent::DataSetChange);
 }
 
-void TDataSet::SetRowsAndRebuild(QList<TRow> rows, quint64 nextId)
+void TDataSet::SetRowsAndRebuild(TRowStore rows, quint64 nextId)
 {
     FRows = std::move(rows);
+    if (FRows.Count() == 0)
+        SyncStoreColumns();
     FNextId = qMax(FNextId, nextId);
     FFetchedAll = true;
     RebuildView();

@@ -2,18 +2,22 @@
 // A dataset over rows cached in memory: cursor, edit states, events,
 // filters, indexes, bookmarks and change notifications.
 //
-// Rows are stored in their natural order; the visible rows are a list of
-// positions into them, filtered and ordered by the current index. Row values
-// are implicitly shared, so a snapshot of all rows (TakeSnapshot) costs one
-// reference per row and a later edit copies only the row it touches.
+// Rows are stored in their natural order in a compact row store (see
+// TRowStore); the visible rows are a list of positions into them, filtered
+// and ordered by the current index. The store's blocks are shared by copies,
+// so a snapshot of all rows (TakeSnapshot) costs a reference per block and a
+// later edit copies only the block it touches. Values become QVariants only
+// when they are read.
 //
 // Subclasses that get their rows from elsewhere override InternalOpen (fill
 // FieldDefs, may append first rows), FetchMoreRows (append with
-// AppendFetchedRow; false once the source is exhausted) and InternalClose.
+// AppendFetchedRow, or BeginFetchedRow/CommitFetchedRow to decode straight
+// into the store; false once the source is exhausted) and InternalClose.
 
 #include "platform/dataset/TDataSetObserver.h"
 #include "platform/dataset/TField.h"
 #include "platform/dataset/TFieldDef.h"
+#include "platform/dataset/TRowStore.h"
 
 #include <QList>
 #include <QObject>
@@ -52,6 +56,7 @@ struct TIndexDef
 };
 
 // A copy of all rows and the cursor, restored exactly by RestoreSnapshot.
+// The copy shares the dataset's row blocks until either side writes.
 struct TDataSetSnapshot
 {
     struct Row
@@ -59,20 +64,45 @@ struct TDataSetSnapshot
         quint64 Id = 0;
         QList<QVariant> Values;
     };
-    QList<Row> Rows;
+    // Every stored row, made into a Row when read.
+    class TRows
+    {
+    public:
+        class const_iterator
+        {
+        public:
+            const_iterator(const TRowStore *store, int pos) : FStore(store), FPos(pos) {}
+            Row operator*() const { return Row{FStore->Id(FPos), FStore->Values(FPos)}; }
+            const_iterator &operator++()
+            {
+                ++FPos;
+                return *this;
+            }
+            bool operator!=(const const_iterator &o) const { return FPos != o.FPos; }
+            bool operator==(const const_iterator &o) const { return FPos == o.FPos; }
+
+        private:
+            const TRowStore *FStore;
+            int FPos;
+        };
+        int size() const { return Store.Count(); }
+        bool isEmpty() const { return Store.Count() == 0; }
+        Row at(int pos) const { return *const_iterator(&Store, pos); }
+        Row operator[](int pos) const { return at(pos); }
+        const_iterator begin() const { return const_iterator(&Store, 0); }
+        const_iterator end() const { return const_iterator(&Store, Store.Count()); }
+
+        TRowStore Store;
+    };
+    TRows Rows;
     quint64 NextId = 1;
     TBookmark Current = 0;
     bool Valid = false;
 };
-// A row is an id and an implicitly shared list: moving it in memory is a plain
-// byte copy, which keeps growing a large row list cheap.
-Q_DECLARE_TYPEINFO(TDataSetSnapshot::Row, Q_RELOCATABLE_TYPE);
 
 class TDataSet : public QObject
 {
 public:
-    using TRow = TDataSetSnapshot::Row;
-
     explicit TDataSet(QObject *owner = nullptr);
     ~TDataSet() override;
 
@@ -98,6 +128,14 @@ public:
     TDataSetState State() const { return FState; }
     bool Modified() const { return FModified; }
 
+    // Forward-only reading: the dataset keeps the current row and the rows
+    // of the batch being read, never the rows passed. Moving back (First or
+    // Prior after the first row, SetRecNo or GotoBookmark to an earlier row)
+    // and searching (Locate, Lookup) raise EDatabaseError; RecordCount and
+    // RecNo count the rows read so far. Set it before opening.
+    bool UniDirectional() const { return FUniDirectional; }
+    void SetUniDirectional(bool value) { FUniDirectional = value; }
+
     // --- navigation over the visible rows
     void First();
     void Last();
@@ -110,7 +148,8 @@ public:
     // 1-based position of the current row; 0 when there is none.
     int RecNo() const;
     void SetRecNo(int recNo);
-    // Visible rows (fetches every row of the source first).
+    // Visible rows (fetches every row of the source first); a forward-only
+    // dataset gives the rows read so far, up to the current one.
     int RecordCount();
 
     // --- editing
@@ -171,7 +210,8 @@ public:
     void AddObserver(TDataSetObserver *observer);
     void RemoveObserver(TDataSetObserver *observer);
 
-    // --- grid access without moving the cursor (visible rows, 0-based)
+    // --- grid access without moving the cursor (visible rows held, 0-based;
+    // for a forward-only dataset those of the batch being read)
     int CachedRowCount() const { return int(FView.size()); }
     QVariant ValueAt(int row, int fieldIndex) const;
     TBookmark BookmarkAt(int row) const;
@@ -185,7 +225,9 @@ public:
     void RestoreSnapshot(const TDataSetSnapshot &snapshot);
 
     // Every stored row, hidden ones included, in natural order.
-    int StoredRowCount() const { return int(FRows.size()); }
+    int StoredRowCount() const { return FRows.Count(); }
+    // Bytes the stored rows take (records, texts, positions).
+    qsizetype StoredBytes() const { return FRows.BytesUsed(); }
 
     // --- events (replaceable handlers)
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
@@ -196,6 +238,7 @@ public:
 
     // Raised by Post/Delete paths and by fields; the message names the field.
     static QString MsgNotEditing();
+    static QString MsgUniDirectional();
 
 protected:
     // Source hooks.
@@ -206,6 +249,10 @@ protected:
     // Values are coerced to the fields' types when there are fewer or more
     // values than fields the row is padded with nulls / cut.
     void AppendFetchedRow(QList<QVariant> values);
+    // The fast way for an open source: fill the row the writer gives, in the
+    // fields' canonical types, then CommitFetchedRow.
+    TRowStore::TWriter BeginFetchedRow() { return FRows.AppendRow(NewRowId()); }
+    void CommitFetchedRow();
     bool FetchedAll() const { return FFetchedAll; }
     void FetchAll();
 
@@ -236,10 +283,10 @@ protected:
 
     // Whole-table helpers for subclasses (memory tables).
     void ClearRows();                      // all rows gone, cursor reset
-    QList<TRow> &StoredRows() { return FRows; }
-    const QList<TRow> &StoredRows() const { return FRows; }
+    TRowStore &StoredRows() { return FRows; }
+    const TRowStore &StoredRows() const { return FRows; }
     quint64 NewRowId() { return FNextId++; }
-    void SetRowsAndRebuild(QList<TRow> rows, quint64 nextId); // then First
+    void SetRowsAndRebuild(TRowStore rows, quint64 nextId); // then First
     void CreateFields();                   // fields from FieldDefs
     void OpenCursor();                     // active + first rows + events
     void DataEvent(TDataEvent event, int row = -1, TField *field = nullptr);
@@ -250,9 +297,14 @@ private:
     friend class TField;
     friend class TFilterExpression;
 
-    const QVariant &FieldValue(int index) const;
+    QVariant FieldValue(int index) const;
+    bool FieldIsNull(int index) const;
     void SetFieldValue(TField &field, const QVariant &value);
-    const QList<QVariant> *CurrentValues() const;
+    // The row fields read now: the edit buffer, the row a filter is
+    // deciding on or the current row; false when there is none.
+    bool CurrentValues(TRowValues &out) const;
+    void AddToView(int storePos);
+    void SyncStoreColumns();
 
     bool EnsureRow(int viewPos);
     // Insert and Append past their checks and before-events: a blank buffer
@@ -262,17 +314,25 @@ private:
     void SetCursor(int viewPos);
     void ResyncAfterChange(int viewPos);
     void RebuildView();
-    bool Accepts(const QList<QVariant> &values);
-    int SortedInsertPos(const QList<QVariant> &values) const;
-    int CompareRows(const QList<QVariant> &a, const QList<QVariant> &b) const;
+    bool Accepts(const TRowValues &values);
+    int SortedInsertPos(const TRowValues &values) const;
+    int CompareRows(const TRowValues &a, const TRowValues &b) const;
     void ApplyIndexSpec(const QString &fields, const QString &desc, const QString &caseIns,
                         bool allDesc);
     int ViewPosOfBookmark(TBookmark bookmark) const;
     int StoragePosOfId(quint64 id, int hint) const;
     QList<int> ResolveFields(const QString &names) const;
-    bool RowMatches(const QList<QVariant> &values, const QList<int> &fields,
+    bool RowMatches(const TRowValues &values, const QList<int> &fields,
                     const QVariantList &keys, int options) const;
     void NotifyScroll();
+    // Forward-only: raises when the move would go back past the first row.
+    void CheckForward(bool movesBack) const;
+    // Forward-only: forgets the visible rows before viewPos and the stored
+    // rows before them.
+    void DropRowsBefore(int viewPos);
+    // Forward-only: reads on until the row rowNo (from 0, counted from the
+    // source's first row) is held or the source ends.
+    void ReadForwardTo(int rowNo);
 
     struct TSortKey
     {
@@ -286,20 +346,23 @@ private:
     QHash<QString, TField *> FFieldMap;      // by upper-case name
     QHash<QString, TField *> FFieldMapExact; // by name as defined (no allocation)
 
-    QList<TRow> FRows;  // natural order, hidden rows too
+    TRowStore FRows;    // natural order, hidden rows too
+    QList<QList<QVariant>> FEarlyRows; // appended before the fields existed
     QList<int> FView;   // visible rows: positions into FRows
     quint64 FNextId = 1;
     int FCursor = -1;   // position in FView
     bool FBof = true;
     bool FEof = true;
     bool FFetchedAll = true;
+    bool FUniDirectional = false;
+    int FPassedRows = 0; // forward-only: visible rows already forgotten
 
     TDataSetState FState = TDataSetState::dsInactive;
     QList<QVariant> FBuffer;     // edit or insert buffer
     int FInsertPos = -1;         // view position the new row goes before
     bool FAppending = false;
     bool FModified = false;
-    const QList<QVariant> *FFilterRow = nullptr;
+    const TRowValues *FFilterRow = nullptr;
 
     QString FFilterText;
     bool FFiltered = false;

@@ -118,7 +118,7 @@ void TField::FocusControl()
 
 bool TField::IsNull() const
 {
-    return FDataSet->FieldValue(FIndex).isNull();
+    return FDataSet->FieldIsNull(FIndex);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/dataset/DataSetExceptions.h"
 #include "platform/dataset/TDecimal.h"
 #include "platform/dataset/TField.h"
+#include "platform/dataset/TRowStore.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -35,26 +36,31 @@ int Cmp(const T &a, const T &b)
 
 } // namespace
 
-int CompareVariants(const QVariant &a, const QVariant &b, bool caseInsensitive)
+namespace {
+
+template <typename T>
+const T &Held(const QVariant &v)
 {
-    const bool na = a.isNull();
-    const bool nb = b.isNull();
-    if (na || nb)
-        return na == nb ? 0 : (na ? -1 : 1);
+    return *static_cast<const T *>(v.constData());
+}
+
+// CompareVariants for two values known not to be Null.
+int CompareValues(const QVariant &a, const QVariant &b, bool caseInsensitive)
+{
     const int ta = a.metaType().id();
     const int tb = b.metaType().id();
     static const int decimalId = qMetaTypeId<TDecimal>();
     if (ta == tb) {
         switch (ta) {
         case QMetaType::Int:
-            return Cmp(a.toInt(), b.toInt());
+            return Cmp(Held<int>(a), Held<int>(b));
         case QMetaType::LongLong:
-            return Cmp(a.toLongLong(), b.toLongLong());
+            return Cmp(Held<qlonglong>(a), Held<qlonglong>(b));
         case QMetaType::Double:
-            return Cmp(a.toDouble(), b.toDouble());
+            return Cmp(Held<double>(a), Held<double>(b));
         case QMetaType::QString:
-            return a.toString().compare(b.toString(),
-                                        caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+            return Held<QString>(a).compare(Held<QString>(b),
+                                            caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
         case QMetaType::QDate:
             return Cmp(a.toDate(), b.toDate());
         case QMetaType::QDateTime:
@@ -88,6 +94,17 @@ int CompareVariants(const QVariant &a, const QVariant &b, bool caseInsensitive)
                                 caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
+} // namespace
+
+int CompareVariants(const QVariant &a, const QVariant &b, bool caseInsensitive)
+{
+    const bool na = a.isNull();
+    const bool nb = b.isNull();
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    return CompareValues(a, b, caseInsensitive);
+}
+
 struct TFilterExpression::Node
 {
     enum Kind { Or, And, Not, Compare, IsNull, Like, In, Field, Literal } kind;
@@ -101,13 +118,9 @@ struct TFilterExpression::Node
     QRegularExpression like;
     QRegularExpression likeCi;
 
-    const QVariant &Value(const QList<QVariant> &row) const
-    {
-        static const QVariant null;
-        if (kind == Field)
-            return field < row.size() ? row[field] : null;
-        return value;
-    }
+    // The row's value of a field operand, Null for a literal (read Operand).
+    QVariant FieldValue(const TRowValues &row) const { return kind == Field ? row.Peek(field) : QVariant(); }
+    const QVariant &Operand(const QVariant &fieldValue) const { return kind == Field ? fieldValue : value; }
 };
 
 namespace {
@@ -489,7 +502,7 @@ private:
     int FNesting = 0;
 };
 
-bool Eval(const Node &n, const QList<QVariant> &row, bool ci)
+bool Eval(const Node &n, const TRowValues &row, bool ci)
 {
     switch (n.kind) {
     case Node::Or:
@@ -499,28 +512,37 @@ bool Eval(const Node &n, const QList<QVariant> &row, bool ci)
     case Node::Not:
         return !Eval(*n.left, row, ci);
     case Node::IsNull:
-        return n.left->Value(row).isNull();
+        return n.left->kind == Node::Field ? row.IsNull(n.left->field) : n.left->value.isNull();
     case Node::Like: {
-        const QVariant &v = n.left->Value(row);
+        const QVariant held = n.left->FieldValue(row);
+        const QVariant &v = n.left->Operand(held);
         if (v.isNull())
             return false;
-        return (ci ? n.likeCi : n.like).match(v.toString()).hasMatch();
+        const QRegularExpression &re = ci ? n.likeCi : n.like;
+        if (v.typeId() == QMetaType::QString)
+            return re.match(*static_cast<const QString *>(v.constData())).hasMatch();
+        return re.match(v.toString()).hasMatch();
     }
     case Node::In: {
-        const QVariant &v = n.left->Value(row);
+        const QVariant held = n.left->FieldValue(row);
+        const QVariant &v = n.left->Operand(held);
         if (v.isNull())
             return false;
-        for (const auto &item : n.list)
-            if (!item->value.isNull() && CompareVariants(v, item->Value(row), ci) == 0)
+        for (const auto &item : n.list) {
+            const QVariant itemHeld = item->FieldValue(row);
+            if (!item->value.isNull() && CompareValues(v, item->Operand(itemHeld), ci) == 0)
                 return true;
+        }
         return false;
     }
     case Node::Compare: {
-        const QVariant &a = n.left->Value(row);
-        const QVariant &b = n.right->Value(row);
+        const QVariant heldA = n.left->FieldValue(row);
+        const QVariant heldB = n.right->FieldValue(row);
+        const QVariant &a = n.left->Operand(heldA);
+        const QVariant &b = n.right->Operand(heldB);
         if (a.isNull() || b.isNull())
             return false;
-        const int c = CompareVariants(a, b, ci);
+        const int c = CompareValues(a, b, ci);
         switch (n.op) {
         case Node::Eq:
             return c == 0;
@@ -538,8 +560,10 @@ bool Eval(const Node &n, const QList<QVariant> &row, bool ci)
         return false;
     }
     case Node::Field:
-    case Node::Literal:
-        return n.Value(row).toBool();
+    case Node::Literal: {
+        const QVariant held = n.FieldValue(row);
+        return n.Operand(held).toBool();
+    }
     }
     return false;
 }
@@ -554,7 +578,7 @@ TFilterExpression::TFilterExpression(const QString &text, const TFieldResolver &
 
 TFilterExpression::~TFilterExpression() = default;
 
-bool TFilterExpression::Evaluate(const QList<QVariant> &row, bool caseInsensitive) const
+bool TFilterExpression::Evaluate(const TRowValues &row, bool caseInsensitive) const
 {
     return !FRoot || Eval(*FRoot, row, caseInsensitive);
 }

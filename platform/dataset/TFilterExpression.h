@@ -20,6 +20,7 @@
 #include <memory>
 
 class TField;
+class TRowValues;
 
 // Orders two values of one column: Null first, then by value. Mixed numeric
 // kinds compare by value; texts optionally ignoring case.
@@ -35,7 +36,7 @@ public:
     TFilterExpression(const QString &text, const TFieldResolver &resolver);
     ~TFilterExpression();
 
-    bool Evaluate(const QList<QVariant> &row, bool caseInsensitive) const;
+    bool Evaluate(const TRowValues &row, bool caseInsensitive) const;
     bool IsEmpty() const { return !FRoot; }
 
     struct Node;

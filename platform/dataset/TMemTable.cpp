@@ -34,7 +34,9 @@ void TMemTable::EmptyDataSet()
     CheckActive();
     if (State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert)
         Cancel();
-    SetRowsAndRebuild({}, 0);
+    TRowStore none = StoredRows();
+    none.Clear();
+    SetRowsAndRebuild(std::move(none), 0);
 }
 
 void TMemTable::RowChanged()
@@ -74,19 +76,35 @@ void TMemTable::CopyDataSet(TDataSet &source, int options)
         const TField *mine = FindField(source.Fields(i)->FieldName());
         map.append(mine ? mine->Index() : -1);
     }
-    QList<TRow> rows = StoredRows();
-    const int start = source.IsEmpty() ? 0 : qMax(0, source.CurrentRow());
-    const int count = source.RecordCount();
-    rows.reserve(rows.size() + count - start);
-    for (int r = start; r < count; ++r) {
-        QList<QVariant> values(FieldCount());
-        for (int i = 0; i < map.size(); ++i) {
-            if (map[i] < 0)
-                continue;
-            const QVariant v = source.ValueAt(r, i);
-            values[map[i]] = v.isNull() ? QVariant() : Fields(map[i])->Coerce(v);
+    TRowStore rows = StoredRows();
+    QList<QVariant> values(FieldCount());
+    const auto copyHeldRows = [&](int from, int to) {
+        for (int r = from; r < to; ++r) {
+            values.fill(QVariant());
+            for (int i = 0; i < map.size(); ++i) {
+                if (map[i] < 0)
+                    continue;
+                const QVariant v = source.ValueAt(r, i);
+                values[map[i]] = v.isNull() ? QVariant() : Fields(map[i])->Coerce(v);
+            }
+            rows.Append(NewRowId(), values);
         }
-        rows.append(TRow{NewRowId(), std::move(values)});
+    };
+    if (source.UniDirectional()) {
+        // A forward-only source holds one batch at a time: copy what it
+        // holds from its current row, then move on to its next batch.
+        while (!source.IsEmpty() && source.CurrentRow() >= 0) {
+            const int held = source.CachedRowCount();
+            copyHeldRows(source.CurrentRow(), held);
+            source.MoveBy(held - 1 - source.CurrentRow());
+            if (source.MoveBy(1) == 0)
+                break;
+        }
+    } else {
+        const int start = source.IsEmpty() ? 0 : qMax(0, source.CurrentRow());
+        const int count = source.RecordCount();
+        rows.Reserve(rows.Count() + count - start);
+        copyHeldRows(start, count);
     }
     const TBookmark here = GetBookmark();
     SetRowsAndRebuild(std::move(rows), 0);
@@ -104,9 +122,9 @@ void TMemTable::CopyFrom(const TMemTable &source)
     Close();
     FieldDefs() = source.FieldDefs();
     Open();
-    QList<TRow> rows = source.StoredRows();
-    for (TRow &row : rows)
-        row.Id = NewRowId();
+    TRowStore rows = source.StoredRows();
+    for (int r = 0; r < rows.Count(); ++r)
+        rows.SetId(r, NewRowId());
     SetRowsAndRebuild(std::move(rows), 0);
     DoAfterScroll();
 }
@@ -123,11 +141,11 @@ void TMemTable::SaveToStream(QIODevice &device) const
         out << d.Name << qint32(d.DataType) << qint32(d.Size) << qint32(d.Precision) << d.Required
             << qint32(d.Attributes) << qint32(d.FieldKind);
     }
-    const QList<TRow> &rows = StoredRows();
-    out << qint32(rows.size());
-    for (const TRow &row : rows) {
+    const TRowStore &rows = StoredRows();
+    out << qint32(rows.Count());
+    for (int r = 0; r < rows.Count(); ++r) {
         for (int i = 0; i < defs.Count(); ++i) {
-            const QVariant &v = i < row.Values.size() ? row.Values[i] : QVariant();
+            const QVariant v = rows.Value(r, i);
             out << bool(!v.isNull());
             if (!v.isNull())
                 out << v;
@@ -176,7 +194,7 @@ void TMemTable::LoadFromStream(QIODevice &device)
     in >> rowCount;
     if (in.status() != QDataStream::Ok || rowCount < 0)
         throw bad();
-    QList<TRow> rows;
+    QList<QList<QVariant>> rows;
     rows.reserve(qMin(rowCount, 1 << 20));
     for (int r = 0; r < rowCount; ++r) {
         QList<QVariant> values(defCount);
@@ -188,19 +206,22 @@ void TMemTable::LoadFromStream(QIODevice &device)
         }
         if (in.status() != QDataStream::Ok)
             throw bad();
-        rows.append(TRow{0, std::move(values)});
+        rows.append(std::move(values));
     }
     // Only now, with everything read, is the table replaced.
     Close();
     FieldDefs() = defs;
     Open();
-    for (TRow &row : rows) {
-        row.Id = NewRowId();
+    TRowStore store = StoredRows();
+    store.Clear();
+    store.Reserve(int(rows.size()));
+    for (QList<QVariant> &values : rows) {
         for (int i = 0; i < defCount; ++i)
-            if (!row.Values[i].isNull())
-                row.Values[i] = Fields(i)->Coerce(row.Values[i]);
+            if (!values[i].isNull())
+                values[i] = Fields(i)->Coerce(values[i]);
+        store.Append(NewRowId(), values);
     }
-    SetRowsAndRebuild(std::move(rows), 0);
+    SetRowsAndRebuild(std::move(store), 0);
     DoAfterScroll();
 }
 

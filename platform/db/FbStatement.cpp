@@ -397,6 +397,24 @@ void FbStatement::WriteParam(const FbColumn &c, const QVariant &v, unsigned char
     switch (c.SqlType) {
     case SQL_VARYING:
     case SQL_TEXT: {
+        if (v.typeId() == QMetaType::QString) {
+            // Plain ASCII is the same in every character set: straight in.
+            const QString &text = *static_cast<const QString *>(v.constData());
+            const qsizetype n = text.size();
+            if (unsigned(n) <= c.Length) {
+                const QChar *chars = text.constData();
+                qsizetype i = 0;
+                while (i < n && chars[i].unicode() < 0x80) {
+                    p[2 + i] = static_cast<unsigned char>(chars[i].unicode());
+                    ++i;
+                }
+                if (i == n) {
+                    const quint16 len = quint16(n);
+                    std::memcpy(p, &len, 2);
+                    break;
+                }
+            }
+        }
         QByteArray bytes;
         if (v.typeId() == QMetaType::QByteArray)
             bytes = v.toByteArray();
@@ -603,8 +621,9 @@ bool FbStatement::Fetch()
         return false;
     }
     try {
-        Status st;
-        if (FResultSet->fetchNext(&st, FOutBuffer.data()) == Firebird::IStatus::RESULT_OK) {
+        if (!FFetchStatus)
+            FFetchStatus = std::make_unique<Status>();
+        if (FResultSet->fetchNext(&*FFetchStatus, FOutBuffer.data()) == Firebird::IStatus::RESULT_OK) {
             FHasRow = true;
             return true;
         }
@@ -651,13 +670,60 @@ void FbStatement::TransactionEnding()
         std::rethrow_exception(failure);
 }
 
-void FbStatement::ExecuteArray(FbTransaction *transaction, const QList<QVariantList> &rows)
+qint64 FbStatement::ExecuteArray(FbTransaction *transaction, const QList<QVariantList> &rows,
+                                 qint64 *executed)
 {
-    for (const QVariantList &row : rows) {
-        for (int i = 0; i < row.size() && i < FParamValues.size(); ++i)
-            FParamValues[i] = row.at(i);
-        Execute(transaction);
+    qint64 done = 0;
+    if (executed)
+        *executed = 0;
+    if (!FStatement)
+        throw EFbError(QStringLiteral("Comando não preparado!"), {}, 0);
+    if (!transaction || !transaction->IsActive())
+        throw EFbError(QStringLiteral("Não foi iniciado a transação!"), {}, 0);
+    const auto count = [&] {
+        ++done;
+        if (executed)
+            *executed = done;
+    };
+    if (HasCursor() || !FColumns.isEmpty()) {
+        // Rows come back: each execution goes the ordinary way.
+        for (const QVariantList &row : rows) {
+            for (int i = 0; i < row.size() && i < FParamValues.size(); ++i)
+                FParamValues[i] = row.at(i);
+            Execute(transaction);
+            count();
+        }
+        return done;
     }
+    CloseCursor();
+    FCursorTransaction = transaction;
+    unsigned char *buf = reinterpret_cast<unsigned char *>(FInBuffer.data());
+    const bool traced = FConnection && FConnection->TraceHook();
+    const int params = int(FParams.size());
+    Status st;
+    for (const QVariantList &row : rows) {
+        const int given = qMin(int(row.size()), params);
+        if (traced) {
+            for (int i = 0; i < given; ++i)
+                FParamValues[i] = row.at(i);
+            TraceExecute(QStringLiteral("Execute"));
+        }
+        // A row with fewer values keeps the earlier values of the rest.
+        for (int i = 0; i < params; ++i)
+            WriteParam(FParams.at(i), i < given ? row.at(i) : FParamValues.at(i), buf, transaction, i);
+        try {
+            FStatement->execute(&st, transaction->Handle(), FInMeta, buf, nullptr, nullptr);
+        } catch (const Firebird::FbException &e) {
+            RaiseFb(e);
+        }
+        count();
+    }
+    if (!rows.isEmpty()) {
+        const QVariantList &last = rows.constLast();
+        for (int i = 0; i < qMin(int(last.size()), params); ++i)
+            FParamValues[i] = last.at(i);
+    }
+    return done;
 }
 
 int FbStatement::ColumnIndex(const QString &name) const

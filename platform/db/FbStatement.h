@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 namespace Firebird {
 class IStatement;
@@ -27,6 +28,9 @@ class IResultSet;
 class IMessageMetadata;
 }
 class FbTransaction;
+namespace qsfb {
+class Status;
+}
 
 enum class FbStatementKind
 {
@@ -113,9 +117,12 @@ public:
     void CloseCursor() noexcept;
     bool IsOpen() const { return FResultSet != nullptr || FPendingRow; }
     bool Eof() const { return FEof; }
-    // Runs the prepared statement once per row of values, in the caller's
-    // transaction; stops at the first failure, which is raised.
-    void ExecuteArray(FbTransaction *transaction, const QList<QVariantList> &rows);
+    // Runs the prepared statement once per row of values (by position), in
+    // the caller's transaction; stops at the first failure, which is raised.
+    // Each value is converted once, straight into the message. Returns the
+    // rows executed; executed (when given) counts them also on a failure.
+    qint64 ExecuteArray(FbTransaction *transaction, const QList<QVariantList> &rows,
+                        qint64 *executed = nullptr);
 
     int ColumnCount() const { return int(FColumns.size()); }
     const FbColumn &Column(int index) const { return FColumns.at(index); }
@@ -123,6 +130,12 @@ public:
     QVariant Value(int index) const;
     QVariant Value(const QString &name) const;
     bool IsNull(int index) const;
+    // The message of the row last fetched, for callers that decode the
+    // columns themselves (Column(i).Offset and NullOffset); null before any.
+    const unsigned char *RowBuffer() const
+    {
+        return FHasRow ? reinterpret_cast<const unsigned char *>(FOutBuffer.constData()) : nullptr;
+    }
     // Rows changed by the last execute (insert, update, delete).
     qint64 RowsAffected() const;
 
@@ -166,4 +179,7 @@ private:
     bool FHasRow = false;
     bool FEof = true;
     std::function<void()> FCursorEnding;
+    // One status object for every fetch of the statement: a new one per row
+    // would cost an allocation each.
+    std::unique_ptr<qsfb::Status> FFetchStatus;
 };

@@ -6,6 +6,8 @@
 
 #include <ibase.h>
 
+#include <cstring>
+
 namespace {
 
 TFieldDef FieldDefOf(const FbColumn &c, int bytesPerChar)
@@ -62,6 +64,32 @@ TFieldDef FieldDefOf(const FbColumn &c, int bytesPerChar)
         break;
     }
     return d;
+}
+
+// Firebird counts days from 1858-11-17.
+const qint64 kFbDateJulianDay = 2400001;
+
+template <typename T>
+T LoadAt(const unsigned char *p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+qsizetype LengthWithoutTrailingBlanks(const char *data, qsizetype size)
+{
+    while (size > 0 && data[size - 1] == ' ')
+        --size;
+    return size;
+}
+
+bool AllAscii(const char *data, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -181,6 +209,7 @@ void TFbQuery::BindParams()
 
 void TFbQuery::InternalOpen()
 {
+    FDecodeInPlace.clear();
     Prepare();
     BindParams();
     FStatement.Open(FTransaction);
@@ -194,20 +223,104 @@ bool TFbQuery::FetchMoreRows()
     if (!FCursorOpen)
         return false;
     int fetched = 0;
-    const int columns = FStatement.ColumnCount();
     while (fetched < FFetchSize) {
         if (!FStatement.Fetch()) {
             FCursorOpen = false;
             break;
         }
-        QList<QVariant> row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(FStatement.Value(i));
-        AppendFetchedRow(std::move(row));
+        StoreFetchedRow();
         ++fetched;
     }
     return fetched > 0;
+}
+
+void TFbQuery::StoreFetchedRow()
+{
+    const int columns = qMin(FStatement.ColumnCount(), FieldCount());
+    if (FDecodeInPlace.size() != columns) {
+        // A column is decoded from the message only when its field has the
+        // type the column was described with; others take the general way.
+        FDecodeInPlace.clear();
+        const int bytesPerChar = FConnection ? FConnection->Charset().MaxBytesPerChar() : 1;
+        for (int i = 0; i < columns; ++i)
+            FDecodeInPlace.append(Fields(i)->DataType()
+                                  == FieldDefOf(FStatement.Column(i), bytesPerChar).DataType);
+    }
+    const unsigned char *buf = FStatement.RowBuffer();
+    TRowStore::TWriter row = BeginFetchedRow();
+    for (int i = 0; i < columns; ++i) {
+        const FbColumn &c = FStatement.Column(i);
+        if (LoadAt<short>(buf + c.NullOffset) != 0)
+            continue; // Null: the row starts with every column Null
+        if (!FDecodeInPlace[i] || !DecodeColumn(row, i, c, buf + c.Offset)) {
+            QVariant v = FStatement.Value(i);
+            if (!v.isNull() && FDecodeInPlace[i] == false)
+                v = Fields(i)->Coerce(v);
+            row.SetValue(i, v);
+        }
+    }
+    CommitFetchedRow();
+}
+
+bool TFbQuery::DecodeColumn(TRowStore::TWriter &row, int i, const FbColumn &c, const unsigned char *p)
+{
+    constexpr unsigned kOctets = 1;
+    switch (c.SqlType) {
+    case SQL_TEXT:
+    case SQL_VARYING: {
+        const char *data = reinterpret_cast<const char *>(c.SqlType == SQL_VARYING ? p + 2 : p);
+        const qsizetype size = c.SqlType == SQL_VARYING ? qsizetype(LoadAt<quint16>(p)) : qsizetype(c.Length);
+        if (c.CharSetId == kOctets) {
+            row.SetBytes(i, data, size);
+            return true;
+        }
+        const qsizetype n = LengthWithoutTrailingBlanks(data, size);
+        // ASCII reads the same in every character set; anything else is
+        // converted once, by the connection's character set.
+        if (AllAscii(data, n))
+            row.SetLatin1(i, data, n);
+        else
+            row.SetText(i, FConnection->Charset().Decode(data, n));
+        return true;
+    }
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        const qint64 x = c.SqlType == SQL_SHORT  ? LoadAt<qint16>(p)
+                         : c.SqlType == SQL_LONG ? LoadAt<qint32>(p)
+                                                 : LoadAt<qint64>(p);
+        if (c.Scale < 0)
+            row.SetDecimal(i, x, -c.Scale);
+        else if (c.SqlType == SQL_INT64)
+            row.SetInt64(i, x);
+        else
+            row.SetInt32(i, qint32(x));
+        return true;
+    }
+    case SQL_FLOAT:
+        row.SetDouble(i, double(LoadAt<float>(p)));
+        return true;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        row.SetDouble(i, LoadAt<double>(p));
+        return true;
+    case SQL_TIMESTAMP: {
+        const ISC_TIMESTAMP ts = LoadAt<ISC_TIMESTAMP>(p);
+        row.SetLocalDateTime(i, kFbDateJulianDay + ts.timestamp_date, int(ts.timestamp_time / 10));
+        return true;
+    }
+    case SQL_TYPE_DATE:
+        row.SetJulianDay(i, kFbDateJulianDay + LoadAt<ISC_DATE>(p));
+        return true;
+    case SQL_TYPE_TIME:
+        row.SetTimeMSecs(i, int(LoadAt<ISC_TIME>(p) / 10));
+        return true;
+    case SQL_BOOLEAN:
+        row.SetBool(i, *p != 0);
+        return true;
+    default:
+        return false; // blobs are read from the server; rare types too
+    }
 }
 
 void TFbQuery::FetchAllPending()
@@ -247,14 +360,6 @@ void TFbQuery::ExecuteArray(const QList<QVariantList> &rows)
 {
     CheckReady();
     Prepare();
-    qint64 executed = 0;
-    for (const QVariantList &row : rows) {
-        const int n = qMin(int(row.size()), FStatement.ParamCount());
-        for (int i = 0; i < n; ++i)
-            FStatement.SetParam(i, row.at(i));
-        FStatement.Execute(FTransaction);
-        ++executed;
-    }
     // Asking the server for each row's count would double the round trips.
-    FRowsAffected = executed;
+    FRowsAffected = FStatement.ExecuteArray(FTransaction, rows);
 }

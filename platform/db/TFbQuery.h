@@ -60,8 +60,6 @@ public:
     void SetFetchSize(int rows) { FFetchSize = rows > 0 ? rows : 1; }
     TFbRefreshMode RefreshMode() const { return FRefreshMode; }
     void SetRefreshMode(TFbRefreshMode mode) { FRefreshMode = mode; }
-    bool UniDirectional() const { return FUniDirectional; }
-    void SetUniDirectional(bool value) { FUniDirectional = value; }
 
     void Prepare();
     void Unprepare() noexcept;
@@ -98,6 +96,8 @@ private:
     void RebuildParams();
     void BindParams();
     void FetchAllPending();
+    void StoreFetchedRow();
+    bool DecodeColumn(TRowStore::TWriter &row, int column, const FbColumn &c, const unsigned char *data);
     void CheckReady() const;
 
     FbConnection *FConnection = nullptr;
@@ -107,8 +107,8 @@ private:
     TFbParams FParams;
     TFbParamBindMode FBindMode = TFbParamBindMode::pbByName;
     int FFetchSize = 500;
-    bool FUniDirectional = false;
     TFbRefreshMode FRefreshMode = TFbRefreshMode::rmOnDemand;
     bool FCursorOpen = false;
     qint64 FRowsAffected = 0;
+    QList<bool> FDecodeInPlace; // per column, decided at the first row
 };

@@ -3,6 +3,7 @@
 #include "platform/dataset/DataSetExceptions.h"
 #include "platform/dataset/TField.h"
 #include "platform/dataset/TFilterExpression.h"
+#include "platform/dataset/TRowStore.h"
 #include "platform/dataset/TMemTable.h"
 #include "tests/support/FuzzInput.h"
 
@@ -102,9 +103,9 @@ TEST(TFilterExpressionFuzz, GeneratedTextsCompileOrAreRefusedAndNotNegates)
         ASSERT_TRUE(negated || refusal.contains(QStringLiteral("aninhada"))) << refusal.toStdString();
         for (const auto &row : t.Rows) {
             for (const bool ci : {false, true}) {
-                const bool accepted = f->Evaluate(row, ci);
+                const bool accepted = f->Evaluate(TRowValues(row), ci);
                 if (negated)
-                    ASSERT_EQ(negated->Evaluate(row, ci), !accepted);
+                    ASSERT_EQ(negated->Evaluate(TRowValues(row), ci), !accepted);
             }
         }
     }
@@ -135,12 +136,12 @@ TEST(TFilterExpressionFuzz, DeepNestingIsRefusedAndLongChainsStillWork)
         termos << QStringLiteral("K = %1").arg(i + 2);
     const auto ou = t.Compile(termos.join(QStringLiteral(" OR ")) + QStringLiteral(" OR K = 1"));
     ASSERT_TRUE(ou);
-    EXPECT_TRUE(ou->Evaluate(t.Rows[0], false));  // K = 1
-    EXPECT_FALSE(ou->Evaluate(t.Rows[1], false)); // K = -3
+    EXPECT_TRUE(ou->Evaluate(TRowValues(t.Rows[0]), false));  // K = 1
+    EXPECT_FALSE(ou->Evaluate(TRowValues(t.Rows[1]), false)); // K = -3
     const auto e = t.Compile(QStringLiteral("K = 1 AND ").repeated(50000) + QStringLiteral("B"));
     ASSERT_TRUE(e);
-    EXPECT_TRUE(e->Evaluate(t.Rows[0], false));
-    EXPECT_FALSE(e->Evaluate(t.Rows[2], false));
+    EXPECT_TRUE(e->Evaluate(TRowValues(t.Rows[0]), false));
+    EXPECT_FALSE(e->Evaluate(TRowValues(t.Rows[2]), false));
 }
 
 } // namespace
