@@ -2,8 +2,13 @@
 
 #include "access/forms/TfLogin.h"
 #include "ui/TDialogosMensagem.h"
+#include "ui/TFormClass.h"
+#include "ui/TPF_Interface.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -34,6 +39,34 @@ void quandoLogin(std::function<void(TfLogin *)> acao)
     QTimer::singleShot(50, qApp, [acao] { quandoLogin(acao); });
 }
 
+// Opens a registered screen through the main window, as its menu entry does.
+void abrirTela(const QString &classe)
+{
+    static QHash<QString, QPointer<QWidget>> telas;
+    if (!TRegistroForms::Registrada(classe)) {
+        Automacao::Informar(QStringLiteral("TELA DESCONHECIDA ") + classe);
+        return;
+    }
+    QPointer<QWidget> &tela = telas[classe.toUpper()];
+    TPF_Interface::ShowForm(tela, TRegistroForms::Classe(classe));
+    Automacao::Informar(QStringLiteral("TELA ") + (tela ? tela->windowTitle() : QString()));
+}
+
+// Saves a picture of the window a person would be looking at: the modal
+// dialog on top, else the active window, else the visible main window.
+void salvarImagem(const QString &arquivo)
+{
+    QWidget *janela = QApplication::activeModalWidget();
+    if (!janela)
+        janela = QApplication::activeWindow();
+    if (!janela)
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+                janela = w;
+    const bool salva = janela && janela->grab().save(arquivo);
+    Automacao::Informar((salva ? QStringLiteral("IMAGEM ") : QStringLiteral("IMAGEM FALHOU ")) + arquivo);
+}
+
 void executar(const QString &linha)
 {
     const QStringList partes = linha.split(u' ', Qt::SkipEmptyParts);
@@ -61,6 +94,10 @@ void executar(const QString &linha)
         });
     } else if (comando == QStringLiteral("cancelar")) {
         quandoLogin([](TfLogin *form) { form->btnCancelar()->click(); });
+    } else if (comando == QStringLiteral("abrir") && partes.size() >= 2) {
+        abrirTela(partes.value(1));
+    } else if (comando == QStringLiteral("imagem") && partes.size() >= 2) {
+        salvarImagem(partes.mid(1).join(u' '));
     } else if (comando == QStringLiteral("fechar")) {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QMainWindow *>(w) && w->isVisible())

@@ -5,10 +5,12 @@
 // the forms exactly as a user would; it grants nothing a user could not do.
 //
 // Commands: "login <usuario> <senha>", "codigo <codigo>", "cancelar" (the
-// login form),
-// "fechar" (the main window). Reports: "LOGIN" when the login form shows,
-// "JANELA <title>" when the main window shows, "MENSAGEM <text>" for every
-// message the program would show in a box.
+// login form); "abrir <classe>" (a registered screen, through the main
+// window and its permission check), "imagem <arquivo.png>" (a picture of the
+// window on top), "fechar" (the main window). Reports: "LOGIN" when the login
+// form shows, "JANELA <title>" when the main window shows, "TELA <title>"
+// for an opened screen, "IMAGEM <arquivo>" for a saved picture, "MENSAGEM
+// <text>" for every message the program would show in a box.
 
 #include <QString>
 
