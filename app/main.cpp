@@ -42,6 +42,7 @@
 #include "ui/TPF_Janela.h"
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
+#include "ui/forms/TelasFerramentas.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -81,6 +82,7 @@ void ligarServicos()
     };
 
     TfLogin::Instalar();
+    RegistrarTelasFerramentas();
     TPF_ControleUsuario::ConexaoPrincipal = [] { return &TBaseDadosPadrao::BD()->Connection(); };
     TPF_ControleUsuario::ReportarFalha = [](const QString &mensagem) {
         TPF_Interface::ExceptionSave(nullptr, TExceptionErroInterno(mensagem));
