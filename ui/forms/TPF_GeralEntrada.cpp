@@ -409,6 +409,8 @@ bool TPF_GeralEntrada::InputQueryNumericStayOnTopTouch(const QString &ACaption, 
     auto *edit = new TEdit(topo);
     edit->setObjectName(QStringLiteral("Edt_Valor"));
     edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A number read at arm's length on a touch screen.
+    edit->setFont(fonteTouch("Segoe UI Light", 29));
     maiusculas(edit);
     edit->SetTag(4);
     edit->setText(Value);

@@ -6,6 +6,7 @@
 #include "core/types/TIniFile.h"
 #include "platform/widgets/TContainers.h"
 #include "platform/widgets/TControlesDados.h"
+#include "platform/widgets/TTeclas.h"
 #include "tests/support/DatabaseTest.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
@@ -250,10 +251,18 @@ TEST_F(TelaAmbienteTest, ACompanyWithoutParametersGetsItsRowWhenChanged)
     EXPECT_EQ(ambienteGravado(2, "NFCE_AMBIENTE").toInt(), 2);
 }
 
-TEST_F(TelaAmbienteTest, EscapeAsksTheCloseQuestion)
+TEST_F(TelaAmbienteTest, EscapeAsksTheCloseQuestionOnceAndClosesOnYes)
 {
     abrir(false);
     respostas->Respostas = {TDialogosMensagem::IDNO};
-    EXPECT_FALSE(TPF_Interface::CloseQuery(tela));
-    EXPECT_EQ(respostas->Perguntas.size(), 1);
+    quint16 tecla = VK::Escape;
+    TPF_Interface::EnviarTecla(tela, tecla, Qt::NoModifier);
+    EXPECT_TRUE(tela->isVisible());
+
+    respostas->Respostas = {TDialogosMensagem::IDYES};
+    tecla = VK::Escape;
+    TPF_Interface::EnviarTecla(tela, tecla, Qt::NoModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tela.isNull()) << "closed and freed";
+    EXPECT_EQ(respostas->Perguntas.size(), 2);
 }
