@@ -253,6 +253,12 @@ void TfCfg_Ambiente::ColorirIcones()
     ColorirIcone(ui->Lbl_Icon_API, ui->DBLbl_APIKelvor->text() == kProducao);
     ColorirIcone(ui->Lbl_Icon_PIX, ui->DBLbl_PIX->text() == kProducao);
     ColorirIcone(ui->Lbl_Icon_Boleto, ui->DBLbl_Boleto->text() == kProducao);
+    // The company rows too: the styling pass may have repainted them.
+    for (TDBComboBox *combo : ui->PgCtrl_Empresas->findChildren<TDBComboBox *>()) {
+        const QString icone = combo->objectName().replace(QLatin1String("CmbBx_"), QLatin1String("Lbl_Icon_"));
+        if (auto *l = ui->PgCtrl_Empresas->findChild<QLabel *>(icone))
+            ColorirIcone(l, combo->currentText().compare(kProducao, Qt::CaseInsensitive) == 0);
+    }
 }
 
 void TfCfg_Ambiente::Btn_AlterarAPIKelvorClick()
