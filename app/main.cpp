@@ -44,6 +44,8 @@
 #include "ui/TPF_Janela.h"
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
+#include "ui/forms/TelasFerramentas.h"
+#include "ui/forms/TfOtr_SQLDML.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -84,6 +86,8 @@ void ligarServicos()
 
     TfLogin::Instalar();
     TPF_ControleUsuarioTela::Instalar();
+    RegistrarTelasFerramentas();
+    TfOtr_SQLDML::PermissaoAdministrador = [] { return TPF_ControleUsuario::PermissaoAdministrador(); };
 
     TPF_Geral::SetTrazerJanelaParaFrente(
         [](QObject *janela) { return TPF_Janela::ForceForegroundWindow(qobject_cast<QWidget *>(janela)); });

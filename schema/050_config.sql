@@ -78,7 +78,7 @@ ALTER TABLE TIPO_PEDIDO
 
 CREATE GENERATOR GEN_CADASTRO;
 
-/* People and companies; the base's own companies carry CHK_EMPRESA = 'S'. */
+/* People and companies; the base's own companies carry CHK_EMPRESA = 'S'; STATUS 1 is an active record. */
 CREATE TABLE CADASTRO (
   ID                     INTEGER NOT NULL,
   CNPJ_CPF               VARCHAR(18),
@@ -99,6 +99,7 @@ CREATE TABLE CADASTRO (
   CHK_DESPOSITO_FECHADO  D_SIM_NAO,
   CHK_VENDEDOR           D_SIM_NAO,
   TIPO_VENDEDOR          SMALLINT,
+  STATUS                 SMALLINT DEFAULT 1,
   CONSTRAINT PK_CADASTRO PRIMARY KEY (ID)
 );
 

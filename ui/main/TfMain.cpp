@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 TfMainBase::TfMainBase(const char *pNome, QWidget *parent) : QMainWindow(parent), FAreaMdi(new QMdiArea(this))
 {
@@ -20,6 +21,7 @@ TfMainBase::TfMainBase(const char *pNome, QWidget *parent) : QMainWindow(parent)
     FAreaMdi->setTabsClosable(true);
     FAreaMdi->setDocumentMode(true);
     setCentralWidget(FAreaMdi);
+    CriarMenu();
     if (!TPF_Interface::FormPrincipal())
         TPF_Interface::SetFormPrincipal(this);
 }
@@ -41,6 +43,47 @@ void TfMainBase::ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pF
     TPF_Interface::CreateForm(pFormClass, pFormVariavel, Qt::WindowMaximized, TFormShow::FSw_MdiChild, nullptr);
     if (pFormVariavel)
         FAreaMdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(pFormVariavel->parentWidget()));
+}
+
+void TfMainBase::CriarMenu()
+{
+    struct TEntrada
+    {
+        const char *Menu, *Nome, *Caption, *Classe;
+    };
+    // The SQL tool has no entry of its own in the menu table; its screen
+    // lets only administrators in.
+    static const TEntrada entradas[] = {
+        {"Configurações", "Mn_ConfigAmbiente", "Ambiente", "TfCfg_Ambiente"},
+        {"Configurações", "Mn_SQLDML", "SQL DML", "TfOtr_SQLDML"},
+    };
+    QHash<QString, QMenu *> menus;
+    for (const TEntrada &e : entradas) {
+        const QString classe = QString::fromLatin1(e.Classe);
+        if (!TRegistroForms::Registrada(classe))
+            continue;
+        const QString titulo = QString::fromUtf8(e.Menu);
+        QMenu *&menu = menus[titulo];
+        if (!menu)
+            menu = menuBar()->addMenu(titulo);
+        QAction *acao = menu->addAction(QString::fromUtf8(e.Caption));
+        acao->setObjectName(QString::fromLatin1(e.Nome));
+        connect(acao, &QAction::triggered, this, [this, classe] { AbrirTela(classe); });
+    }
+}
+
+void TfMainBase::AbrirTela(const QString &pClassName)
+{
+    const TFormClass classe = TRegistroForms::Classe(pClassName);
+    if (classe.Vazia())
+        return;
+    QPointer<QWidget> &tela = FTelas[classe.ClassName().toUpper()];
+    if (tela) {
+        if (auto *janela = qobject_cast<QMdiSubWindow *>(tela->parentWidget()))
+            FAreaMdi->setActiveSubWindow(janela);
+        return;
+    }
+    ShowForm(tela, classe);
 }
 
 TfMain::TfMain(QWidget *parent) : TfMainBase("fMain", parent) {}

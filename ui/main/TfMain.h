@@ -6,7 +6,9 @@
 
 #include "ui/IMainForm.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class TfMainBase : public QMainWindow, public IMainForm
 {
@@ -18,8 +20,17 @@ public:
     void ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass) override;
     QMdiArea *AreaMdi() const override { return FAreaMdi; }
 
+    // Opens the registered screen of the class (its own form variable per
+    // class, so a second request brings the open screen forward).
+    void AbrirTela(const QString &pClassName);
+
 private:
+    // The stand-in menu until the main window area arrives: the entries of
+    // the screens registered when the window is built.
+    void CriarMenu();
+
     QMdiArea *FAreaMdi;
+    QHash<QString, QPointer<QWidget>> FTelas;
 };
 
 class TfMain : public TfMainBase
