@@ -50,12 +50,14 @@ void TfMainBase::CriarMenu()
     struct TEntrada
     {
         const char *Menu, *Nome, *Caption, *Classe;
+        bool Dialogo; // shown on its own, modal, instead of as a screen tab
     };
     // The SQL tool has no entry of its own in the menu table; its screen
-    // lets only administrators in.
+    // lets only administrators in. The environment settings are a dialog of
+    // the menu itself, outside the module list, as in the full menu.
     static const TEntrada entradas[] = {
-        {"Configurações", "Mn_ConfigAmbiente", "Ambiente", "TfCfg_Ambiente"},
-        {"Configurações", "Mn_SQLDML", "SQL DML", "TfOtr_SQLDML"},
+        {"Configurações", "Mn_ConfigAmbiente", "Ambiente", "TfCfg_Ambiente", true},
+        {"Configurações", "Mn_SQLDML", "SQL DML", "TfOtr_SQLDML", false},
     };
     QHash<QString, QMenu *> menus;
     for (const TEntrada &e : entradas) {
@@ -68,8 +70,22 @@ void TfMainBase::CriarMenu()
             menu = menuBar()->addMenu(titulo);
         QAction *acao = menu->addAction(QString::fromUtf8(e.Caption));
         acao->setObjectName(QString::fromLatin1(e.Nome));
-        connect(acao, &QAction::triggered, this, [this, classe] { AbrirTela(classe); });
+        if (e.Dialogo)
+            connect(acao, &QAction::triggered, this, [this, classe] { AbrirDialogo(classe); });
+        else
+            connect(acao, &QAction::triggered, this, [this, classe] { AbrirTela(classe); });
     }
+}
+
+void TfMainBase::AbrirDialogo(const QString &pClassName)
+{
+    QWidget *dialogo = TRegistroForms::Criar(TRegistroForms::Classe(pClassName));
+    if (!dialogo)
+        return;
+    dialogo->setParent(this, Qt::Dialog);
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setWindowModality(Qt::ApplicationModal);
+    dialogo->show();
 }
 
 void TfMainBase::AbrirTela(const QString &pClassName)

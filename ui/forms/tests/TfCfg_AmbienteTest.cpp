@@ -8,12 +8,17 @@
 #include "platform/widgets/TControlesDados.h"
 #include "platform/widgets/TTeclas.h"
 #include "tests/support/DatabaseTest.h"
+#include "ui/TFormClass.h"
 #include "ui/TPF_Interface.h"
+#include "ui/TPF_InterfaceServicos.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/main/TfMain.h"
 #include "ui/forms/tests/TelasFerramentasTeste.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -265,4 +270,36 @@ TEST_F(TelaAmbienteTest, EscapeAsksTheCloseQuestionOnceAndClosesOnYes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tela.isNull()) << "closed and freed";
     EXPECT_EQ(respostas->Perguntas.size(), 2);
+}
+
+// The environment settings belong to the menu itself, outside the module
+// list: the screen check that guards the screen tabs does not stand in its way.
+TEST_F(TelaAmbienteTest, TheMenuEntryOpensTheDialogOnItsOwnWithoutTheScreenCheck)
+{
+    // The screen as registered, over this test's base and installation file.
+    TRegistroForms::Registrar(QString::fromLatin1(TfCfg_Ambiente::ClasseForm),
+                              [this] { return static_cast<QWidget *>(new TfCfg_Ambiente(nullptr, BD, ini)); });
+    TfCfg_Ambiente::MultiEmpresa = [] { return false; };
+    const auto permissao = TPF_InterfaceServicos::PermissaoClasse;
+    TPF_InterfaceServicos::PermissaoClasse = [](const QString &) { return false; };
+    {
+        TfMain principal;
+        auto *ambiente = principal.findChild<QAction *>("Mn_ConfigAmbiente");
+        ASSERT_NE(ambiente, nullptr);
+        ambiente->trigger();
+        TfCfg_Ambiente *dialogo = nullptr;
+        for (QWidget *w : principal.findChildren<QWidget *>())
+            if (auto *a = dynamic_cast<TfCfg_Ambiente *>(w))
+                dialogo = a;
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_TRUE(dialogo->isWindow());
+        EXPECT_EQ(dialogo->windowModality(), Qt::ApplicationModal);
+        EXPECT_TRUE(principal.AreaMdi()->subWindowList().isEmpty());
+        EXPECT_TRUE(respostas->Avisos.isEmpty());
+        EXPECT_TRUE(dialogo->testAttribute(Qt::WA_DeleteOnClose));
+        delete dialogo;
+    }
+    TfCfg_Ambiente::Registrar();
+    TPF_InterfaceServicos::PermissaoClasse = permissao;
+    TPF_Interface::SetFormPrincipal(nullptr);
 }
