@@ -1,4 +1,5 @@
 #include "core/data/TAbsMemDataSet.h"
+#include "core/data/TAbsTransaction.h"
 #include "core/data/TPF_DataBase.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
