@@ -76,8 +76,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(AbsDtSetTest, ColumnsDefaultsAndTextSettersFromTheTable)
 {
     TAbsDtSet d;
@@ -375,3 +373,5 @@ TEST_F(AbsDtSetTest, ASaveWithoutChangesCommitsAnEmptyLevel)
     EXPECT_NO_THROW(d.SendToDB());
     EXPECT_EQ(t->NroTransactionAberta(), level);
 }
+
+} // namespace
