@@ -8,3 +8,6 @@ BUILD_DIR="${QS_BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/build.sh"
 cd "$BUILD_DIR"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/); QS_SANITIZE=0 skips it.
+[[ "${QS_SANITIZE:-1}" == 0 ]] || "$ROOT/scripts/sanitize.sh" "$@"
