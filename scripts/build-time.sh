@@ -3,7 +3,7 @@
 # target) in a throw-away folder, so the figure in the README can be tracked.
 #
 #   scripts/build-time.sh            ccache off: what the compilers really cost
-#   scripts/build-time.sh --cached   ccache on: what a rebuild of a warm cache costs
+#   scripts/build-time.sh --cached   ccache on (run it twice: the second is a warm cache)
 #
 # QS_BUILD_TYPE (Debug) and QS_JOBS (all cores) as for scripts/build.sh; extra
 # arguments after the option go to cmake's configure step (e.g. -DCMAKE_UNITY_BUILD=OFF).
@@ -20,8 +20,12 @@ else
   export CCACHE_DISABLE=1
 fi
 
-# Inside the tree so that ccache's base_dir covers it (and .gitignore hides it).
-DIR="$(mktemp -d "$ROOT/build-time.XXXXXX")"
+# Inside the tree so that ccache's base_dir covers it (.gitignore hides it),
+# and always the same name: cache entries depend on the folder's relative path,
+# so a second --cached run gives the warm figure.
+DIR="$ROOT/build-time"
+rm -rf "$DIR"
+mkdir -p "$DIR"
 trap 'rm -rf "$DIR"' EXIT
 
 clean_build() {
