@@ -15,3 +15,6 @@ eval "$fb_server_env"
 
 cd "$BUILD_DIR"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/); QS_SANITIZE=0 skips it.
+[[ "${QS_SANITIZE:-1}" == 0 ]] || "$ROOT/scripts/sanitize.sh" "$@"

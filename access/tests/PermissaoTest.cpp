@@ -110,7 +110,6 @@ protected:
     int Confirmador = 0;
 };
 
-} // namespace
 
 TEST_F(PermissaoDb, TheFullDecisionByUserRightKindAndConfirmation)
 {
@@ -344,3 +343,5 @@ TEST_F(PermissaoDb, SupervisorConfirmationsNeedTheInstallationsPair)
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("Login: Super Administrador|CHEFE|X9|")});
     T_LoginSecundario::ExecutarCredenciais = nullptr;
 }
+
+} // namespace

@@ -90,7 +90,6 @@ protected:
     std::unique_ptr<TAbsTransaction> Trava;
 };
 
-} // namespace
 
 TEST_F(SincronizaDb, AnEmptyTableReceivesEveryCompiledModuleInListOrder)
 {
@@ -310,3 +309,5 @@ TEST(ModulosCompilados, TellingRowsAndLookups)
                            QStringLiteral("TfRel_VisualizadorDinamicoBackground"), QStringLiteral("Tf_Navegador"),
                            QStringLiteral("TfOtr_SQLDML")}));
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "core/util/TPF_Geral.h"
 
+#include "core/types/ConfiguracaoTipos.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TipoComum.h"
 #include "core/types/TPF_Versao.h"

@@ -42,8 +42,6 @@ protected:
     QLineEdit Final;
 };
 
-} // namespace
-
 TEST_F(DatePesquisaTest, EditsGetTheConfiguredPeriodAndTheDefaultPeriodTag)
 {
     const QDate hoje(2024, 3, 1);
@@ -92,3 +90,5 @@ TEST_F(DatePesquisaTest, TodayIsTheEndOfThePeriodByDefault)
     EXPECT_EQ(Final.text(), hoje.toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(Inicial.text(), hoje.addDays(-30).toString(QStringLiteral("dd/MM/yyyy")));
 }
+
+} // namespace

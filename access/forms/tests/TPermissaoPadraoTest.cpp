@@ -111,7 +111,6 @@ protected:
     int Logins = 0;
 };
 
-} // namespace
 
 TEST_F(BotoesDb, EachButtonRunsTheFormsHandlerOnlyWithItsRight)
 {
@@ -257,3 +256,5 @@ TEST_F(BotoesDb, TheScreenFrameworkReachesTheChecksThroughPlainFunctions)
     EXPECT_TRUE(Cliques.isEmpty());
     EXPECT_EQ(Avisos, QStringList{QStringLiteral("ACESSO RESTRITO!")});
 }
+
+} // namespace

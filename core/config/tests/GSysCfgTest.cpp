@@ -37,8 +37,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(GSysCfgTest, TheMainThreadHasOneConfigurationUnloadedBeforeTheLogin)
 {
     EXPECT_EQ(GSysCfg(), GSysCfg());
@@ -137,3 +135,5 @@ TEST_F(GSysCfgTest, UnregisteringAnUnknownKeyDoesNothing)
     EXPECT_TRUE(SysCfgUnregisterTThreadId(QStringLiteral("nenhuma-thread")));
     EXPECT_TRUE(SysCfgUnregisterTThread(123456u));
 }
+
+} // namespace

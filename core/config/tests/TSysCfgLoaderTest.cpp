@@ -65,8 +65,6 @@ protected:
     QStringList Avisos;
 };
 
-} // namespace
-
 TEST_F(SysCfgLoaderTest, GeneralFlagsAndDefaultsComeFromTheGeneralRow)
 {
     Executar("update PARAMETROS set UTILIZA_REFERENCIA = 'S', DIGITA_CODIGO = 2, GRADE_TIPO = 1, "
@@ -416,3 +414,5 @@ TEST_F(SysCfgLoaderTest, AWorkersLoadShowsNoNoticeAndSetsNoSessionContext)
     EXPECT_TRUE(contexto.isNull());
     EXPECT_TRUE(depois.isNull());
 }
+
+} // namespace

@@ -56,8 +56,6 @@ bool operator==(const TRecPermissoes &a, const TRecPermissoes &b)
     return a.Acesso == b.Acesso && a.Novo == b.Novo && a.Editar == b.Editar && a.Excluir == b.Excluir;
 }
 
-} // namespace
-
 TEST_F(SysCfgUsuarioTest, AnAdministratorHasNoModuleList)
 {
     TSysCfgUsuarios *u = Cfg.Usuario(10);
@@ -113,3 +111,5 @@ TEST_F(SysCfgUsuarioTest, TheSameUserLoadsOnceAndAnUnknownUserIsTriedAgain)
     EXPECT_EQ(Chamadas, 3);
     EXPECT_FALSE(Loader->Transaction()->InTransaction());
 }
+
+} // namespace

@@ -76,8 +76,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(AbsDtSetTest, ColumnsDefaultsAndTextSettersFromTheTable)
 {
     TAbsDtSet d;
@@ -483,3 +481,5 @@ TEST_F(AbsDtSetTest, AnUpdateOfARowWhoseSaveWasRolledBackFails)
     EXPECT_THROW(d.SendToDB(), TExceptionValidacao);
     EXPECT_EQ(d.RegSt(), TRegStatus::RegSt_Editing);
 }
+
+} // namespace

@@ -22,8 +22,6 @@ protected:
     TAbsTransaction *T() { return BD->Transaction(); }
 };
 
-} // namespace
-
 TEST_F(LoaderTest, EmptyResultRulesOfEachForm)
 {
     TAbsMemDataSet closed;
@@ -111,3 +109,5 @@ TEST_F(LoaderTest, PreparedDestinationIsNeverGivenColumns)
     EXPECT_EQ(m.FieldCount(), 1);
     EXPECT_EQ(m.RecordCount(), 2);
 }
+
+} // namespace

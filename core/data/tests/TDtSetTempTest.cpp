@@ -52,8 +52,6 @@ protected:
     TDtSetTemp D;
 };
 
-} // namespace
-
 TEST_F(DtSetTempFixture, StatusColumnsComeFirstAndRegStIsHidden)
 {
     EXPECT_EQ(D.Fields(0)->FieldName(), "RegSt");
@@ -286,3 +284,5 @@ TEST_F(DtSetTempFixture, TheSessionDecimalOverrideFormatsNumbersOnTheMainThread)
     EXPECT_EQ(d.FieldByName("N")->DisplayFormat(), "");
     EXPECT_EQ(d.FieldByName("D")->EditMask(), "99/99/9999;1; ");
 }
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TFieldHelper.h"
 #include "core/data/TabsUpdateSQL.h"
+#include "core/types/Exceptions.h"
 #include "platform/dataset/TMemTable.h"
 #include "tests/support/DatabaseTest.h"
 

@@ -37,8 +37,6 @@ protected:
     TAbsTransaction *T = nullptr;
 };
 
-} // namespace
-
 TEST_F(Calendario, HolidaysByCompanyAndKind)
 {
     using C = TPF_DataBaseCalendario;
@@ -102,3 +100,5 @@ TEST_F(Calendario, DefaultDatabaseAndTheLookupCache)
     EXPECT_FALSE(TPF_DataBaseCalendario::DiaUtil(QDate(2024, 6, 11), 3));
     padrao->Desconectar();
 }
+
+} // namespace

@@ -31,8 +31,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(DefaultDatabaseTest, ComboItemsAndValuesFollowWhereAndOrder)
 {
     QStringList items{"velho"};
@@ -62,3 +60,5 @@ TEST_F(DefaultDatabaseTest, CatalogueQuestionsWithoutATransactionAskTheDefaultDa
     EXPECT_TRUE(TPF_DataBase::TableExists("tst_combo"));
     EXPECT_EQ(TPF_DataBase::GetKeysToTList("TST_COMBO"), QStringList{"ID"});
 }
+
+} // namespace

@@ -40,8 +40,6 @@ protected:
 
 QString alias(TDataBaseKelvor b) { return TPF_DataBaseKelvor::AliasServidor(b); }
 
-} // namespace
-
 TEST_F(TPF_DataBaseKelvorTest, ReadsTheSectionOfTheChosenServerAndItsPassword)
 {
     const QString senha256 = TPF_Criptografia::CriptografarAES256(QStringLiteral("segredo256"), kChave256);
@@ -161,3 +159,5 @@ TEST_F(TPF_DataBaseKelvorTest, DownloadAndDecryptionErrorsReachTheCaller)
               [danificado](const FakeHttpRequest &) { return FakeHttpResponse::Text(200, danificado); });
     EXPECT_THROW(TPF_DataBaseKelvor::GetConfigDbBaseFiscal(), Exception);
 }
+
+} // namespace

@@ -41,8 +41,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(MetadataTest, KeysListEveryConstraintColumnAndStayCachedUntilCleared)
 {
     TAbsTransaction *t = BD->Transaction();
@@ -221,3 +219,5 @@ TEST_F(MetadataTest, BuildNumberIsKeptAcrossClear)
     BD->ExecuteSQL(nullptr, "update PARAMETROS set BUILD_BD = 999");
     EXPECT_EQ(cache->GetBuildBD(), 321);
 }
+
+} // namespace

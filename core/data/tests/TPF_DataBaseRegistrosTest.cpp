@@ -31,8 +31,6 @@ protected:
     TAbsTransaction *T = nullptr;
 };
 
-} // namespace
-
 TEST_F(Registros, ColumnValuesJoinedAndListed)
 {
     using R = TPF_DataBaseRegistros;
@@ -100,3 +98,5 @@ TEST_F(Registros, ErrorsRollBackAndReachTheCaller)
     T->Commit();
     EXPECT_FALSE(T->InTransaction());
 }
+
+} // namespace

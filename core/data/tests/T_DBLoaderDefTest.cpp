@@ -43,8 +43,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(DBLoaderDefTest, SecondInstanceViolatesTheSingleton)
 {
     T_DBLoaderDef primeiro;
@@ -112,3 +110,5 @@ TEST_F(DBLoaderDefTest, FailedConnectEndsTheWorkerWithItsMessage)
     EXPECT_EQ(loader.Quantidade(), 0);
     ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
 }
+
+} // namespace

@@ -258,7 +258,8 @@ TEST_F(Pesquisa, WithoutAFormOwnerEverythingLoadsAtOnce)
 {
     CriaProdutos(250);
     auto p = NovaPesquisa(false);
-    EXPECT_FALSE(TBase::Criar<TPesquisaTeste>(nullptr, BD)->PaginacaoAtiva());
+    const std::unique_ptr<TPesquisaTeste> semDono(TBase::Criar<TPesquisaTeste>(nullptr, BD));
+    EXPECT_FALSE(semDono->PaginacaoAtiva());
     p->Abrir();
     EXPECT_EQ(p->DtSet()->RecordCount(), 250);
     EXPECT_TRUE(p->PaginacaoUltimaPagina());

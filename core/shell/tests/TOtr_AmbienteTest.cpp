@@ -51,8 +51,6 @@ QString texto(TOtr_Ambiente &c, const char *campo)
     return c.DtSet()->FieldByName(QString::fromLatin1(campo))->DisplayText();
 }
 
-} // namespace
-
 TEST_F(AmbienteTest, RowShowsTheSessionChoices)
 {
     dg().HomologacaoBoleto = true;
@@ -140,3 +138,5 @@ TEST_F(AmbienteTest, WithoutAConfirmationBoxNothingChanges)
     c.ClickPix(TAmbienteTipo::TAmbntTp_Homologacao);
     EXPECT_FALSE(dg().HomologacaoPix);
 }
+
+} // namespace

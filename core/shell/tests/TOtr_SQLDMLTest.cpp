@@ -73,8 +73,6 @@ protected:
     TOtr_SysScriptLog *scriptLog = nullptr;
 };
 
-} // namespace
-
 TEST_F(SQLDMLTest, OpenExecuteCommitLeavesOneScriptRowWithItsMarkers)
 {
     Passo(TPassoSQLDML::Abrir, "select ID from PARAMETROS");
@@ -140,3 +138,5 @@ TEST_F(SQLDMLTest, TraceSurvivesAFailedLogWrite)
     EXPECT_THROW(ferramenta->InsertLog(TPassoSQLDML::Commit), TExceptionErroInterno);
     EXPECT_TRUE(ferramenta->Log().contains("values (4, 'W')"));
 }
+
+} // namespace

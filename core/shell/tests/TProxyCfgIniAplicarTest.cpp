@@ -34,8 +34,6 @@ protected:
     TProxyConfig ProxyAnterior;
 };
 
-} // namespace
-
 TEST_F(ProxyAplicarTest, TheFilesProxyReachesNewClients)
 {
     TProxyCfgIni::GravaConfigsProxy(QStringLiteral("proxy.local"), 3128, QStringLiteral("joao"),
@@ -78,3 +76,5 @@ TEST_F(ProxyAplicarTest, AProxyTurnedOffOrAMissingFileLeavesClientsDirect)
     EXPECT_FALSE(THttpClientConfig::Proxy().Ativo);
     EXPECT_TRUE(QFile::exists(TProxyCfgIni::ArquivoProxy()));
 }
+
+} // namespace

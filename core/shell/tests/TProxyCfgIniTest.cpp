@@ -41,8 +41,6 @@ protected:
     QString SistemaAnterior;
 };
 
-} // namespace
-
 TEST_F(ProxyCfgIniTest, AMissingFileIsCreatedEmptyAndNotInUse)
 {
     const TProxyConfigs c = TProxyCfgIni::RetornaConfigsProxy();
@@ -106,3 +104,5 @@ TEST_F(ProxyCfgIniTest, APasswordProtectedUnderAnotherKeyIsNotShownAsItsCipher)
     TProxyCfgIni::SetChave(QStringLiteral("outra-chave-de-32-bytes-teste!!"));
     EXPECT_TRUE(TProxyCfgIni::RetornaConfigsProxy().Proxy_pass.isEmpty());
 }
+
+} // namespace

@@ -53,8 +53,6 @@ public:
     std::unique_ptr<TSysCfgKelvorLoader> Loader;
 };
 
-} // namespace
-
 TEST_F(SysCfgKelvorTest, EmptyUntilLoaded)
 {
     TSysCfgKelvor cfg;
@@ -140,3 +138,5 @@ TEST_F(SysCfgKelvorTest, AFailingStatementRaisesAndRollsBack)
     EXPECT_THROW(Carregar(5, QStringLiteral("ana")), Exception);
     EXPECT_FALSE(Loader->Transaction()->InTransaction());
 }
+
+} // namespace

@@ -124,8 +124,6 @@ protected:
     qint64 FUltimoId = 0;
 };
 
-} // namespace
-
 TEST_F(LogsKelvorTest, PendingRowsGoInBatchesOfTenThenThePauseIsAsked)
 {
     Inserir(23);
@@ -302,3 +300,5 @@ TEST_F(LogsKelvorTest, ColumnValuesAsTheServiceReadsThem)
     EXPECT_EQ(linha.value("STATUS"), QJsonValue(1));
     EXPECT_TRUE(linha.value("KELVOR_ENVIADO_DATA_HORA").isNull());
 }
+
+} // namespace

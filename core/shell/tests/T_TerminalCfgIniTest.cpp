@@ -52,8 +52,6 @@ protected:
     QString SistemaAnterior;
 };
 
-} // namespace
-
 TEST_F(TerminalCfgIniTest, WithoutAFileThereIsNoTerminal)
 {
     EXPECT_EQ(T_TerminalCfgIni::GetIniCodigo(BD), 0);
@@ -101,3 +99,5 @@ TEST_F(TerminalCfgIniTest, CreatingTheFileMakesItsFoldersAndOtherKeysRoundTrip)
     EXPECT_EQ(T_TerminalCfgIni::GetIniInt(QStringLiteral("IMPRESSORA"), QStringLiteral("AUSENTE"), 5), 5);
     EXPECT_TRUE(Conteudo().contains("MODELO=ESC/POS"));
 }
+
+} // namespace

@@ -53,8 +53,6 @@ const QDateTime kSetembro2025(QDate(2025, 9, 15), QTime(10, 0));
 const QDateTime kDezembro2025(QDate(2025, 12, 15), QTime(10, 0));
 const QDateTime kJunho2025(QDate(2025, 6, 30), QTime(23, 59, 59));
 
-} // namespace
-
 TEST_F(ConfiguracaoPadraoTest, ReformGatesFollowTheDefaultCompanysEnvironments)
 {
     CriarEmpresa(1);
@@ -156,3 +154,5 @@ TEST_F(ConfiguracaoPadraoTest, DefaultSearchPeriodComesFromTheGeneralDefaults)
         EXPECT_EQ(final, c.Inicial.isValid() ? hoje : QDate()) << int(c.Padrao);
     }
 }
+
+} // namespace

@@ -1,11 +1,14 @@
 #include "core/util/TPF_Fiscal.h"
 
+#include "core/data/TAbsTransaction.h"
+#include "tests/support/DatabaseTest.h"
+
 #include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
+
 QString FL(const char *s) { return QString::fromUtf8(s); }
-}
 
 TEST(TPF_Fiscal, ReturnCfop)
 {
@@ -81,11 +84,6 @@ TEST(TPF_Fiscal, CancellationPeriodsAndEmissionForm)
     EXPECT_EQ(TPF_Fiscal::NFEFormaEmissaoToPCNFormaEmissao(TNFEFormaEmissao::NFEFrmEms_Normal), 0);
 }
 
-#include "core/data/TAbsTransaction.h"
-#include "tests/support/DatabaseTest.h"
-
-namespace {
-
 class FiscalCfop : public DatabaseTest
 {
 protected:
@@ -99,8 +97,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(FiscalCfop, ReturnCfopAsksTheCfopTable)
 {
     TAbsTransaction *t = BD->Transaction();
@@ -110,3 +106,5 @@ TEST_F(FiscalCfop, ReturnCfopAsksTheCfopTable)
     EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("5.102"), t), FL("1202"));
     EXPECT_EQ(TPF_Fiscal::GetCFOPInverso(FL("4102"), t), QString());
 }
+
+} // namespace

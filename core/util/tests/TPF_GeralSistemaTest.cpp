@@ -1,6 +1,7 @@
 #include "core/util/TPF_Geral.h"
 #include "core/util/TPF_Sistema.h"
 
+#include "core/types/ConfiguracaoTipos.h"
 #include "core/types/Exceptions.h"
 #include "core/types/FormatSettings.h"
 #include "core/types/TipoComum.h"

@@ -53,8 +53,6 @@ QStringList Nomes(const TJsonOrdenado &o)
     return r;
 }
 
-} // namespace
-
 TEST_F(TPF_JSONTest, WritersPutOneObjectPerRowWithTheTypedValues)
 {
     const QDateTime m(QDate(2024, 5, 17), QTime(8, 9, 10, 11));
@@ -207,3 +205,5 @@ TEST(TPF_XML, FirstDescendantInDocumentOrder)
     EXPECT_EQ(TPF_XML::RecuperaNode(QStringLiteral("ns:x"), raiz).toElement().text(), QStringLiteral("1"));
     EXPECT_TRUE(TPF_XML::RecuperaNode(QStringLiteral("ALVO"), raiz).isNull());
 }
+
+} // namespace

@@ -76,8 +76,6 @@ protected:
     QTemporaryDir raiz;
 };
 
-} // namespace
-
 TEST_F(MaquinaFalsa, PhysicalDiskOfTheSystemVolume)
 {
     const THPI hpi = LerDadosHPI("/");
@@ -286,3 +284,5 @@ TEST(TPF_SistemaMaquina, CertificateSetUpNeverWeakensTls)
     EXPECT_EQ(tls.protocol(), QSsl::TlsV1_2OrLater);
     EXPECT_EQ(tls.peerVerifyMode(), QSslSocket::VerifyPeer);
 }
+
+} // namespace

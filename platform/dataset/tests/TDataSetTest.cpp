@@ -45,8 +45,6 @@ struct Recorder : TDataSetObserver
     void DataSetEvent(TDataSet &, const TDataEventInfo &info) override { events << info.Event; }
 };
 
-} // namespace
-
 TEST_F(DataSetFixture, AppendInsertEditCancelAndDeleteFollowTheCursor)
 {
     Add(1, "A");
@@ -328,8 +326,6 @@ TEST_F(DataSetFixture, EditOnEmptyTableInserts)
     EXPECT_EQ(T.State(), TDataSetState::dsInsert);
 }
 
-namespace {
-
 // A dataset whose rows come from a source in chunks, as a query's do.
 class ChunkedSource : public TDataSet
 {
@@ -357,8 +353,6 @@ protected:
         return true;
     }
 };
-
-} // namespace
 
 TEST(TDataSetSource, RowsAreFetchedOnDemandAndAllForLastAndRecordCount)
 {
@@ -397,3 +391,5 @@ TEST(TDataSetSource, CopyDataSetTakesStructureAndRowsFromTheCurrentRow)
     m.CopyDataSet(s, coAppend);
     EXPECT_EQ(m.RecordCount(), 45);
 }
+
+} // namespace

@@ -26,8 +26,6 @@ protected:
     TMemTable T;
 };
 
-} // namespace
-
 TEST_F(FieldFixture, ValuesAreHeldInTheirCanonicalTypes)
 {
     struct Case
@@ -166,3 +164,5 @@ TEST_F(FieldFixture, FieldsKeepTheirHandlersAcrossCloseAndOpen)
     EXPECT_EQ(F("S"), before);
     EXPECT_EQ(F("S")->DisplayLabel(), "Nome");
 }
+
+} // namespace

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the whole suite with sanitizers in its own folder and runs every test
+# there. scripts/test.sh (and so CI) runs the default; ThreadSanitizer is for
+# hand runs only (slow, and the embedded engine's own threads are not built
+# with it).
+#
+#   scripts/sanitize.sh [ctest args]            AddressSanitizer + UndefinedBehaviorSanitizer
+#                                               (LeakSanitizer included) in build-asan/
+#   scripts/sanitize.sh --thread [ctest args]   ThreadSanitizer in build-tsan/
+#
+# The sanitizer build groups its unity batches by 7 instead of 16, so a source
+# that only compiles beside a neighbour's includes fails here. Suppressions
+# (only for reports wholly inside the Firebird or Qt libraries, each with its
+# reason) live in tests/sanitizers/.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SUPP="$ROOT/tests/sanitizers"
+
+if [[ "${1:-}" == "--thread" ]]; then
+  shift
+  BUILD_DIR="${QS_TSAN_DIR:-$ROOT/build-tsan}"
+  SANITIZE="-fsanitize=thread"
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+else
+  BUILD_DIR="${QS_ASAN_DIR:-$ROOT/build-asan}"
+  SANITIZE="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+  export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$SUPP/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+fi
+
+if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_UNITY_BUILD_BATCH_SIZE=7 \
+    -DCMAKE_CXX_FLAGS="$SANITIZE -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="$SANITIZE"
+fi
+cmake --build "$BUILD_DIR" --parallel "${QS_JOBS:-$(nproc)}"
+cd "$BUILD_DIR"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
