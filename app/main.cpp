@@ -14,7 +14,7 @@
 #include "access/TPF_ControleUsuario.h"
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
-#include "access/forms/TfLogin.h"
+#include "access/forms/TfLoginBase.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"
 #include "core/config/TSysCfgLoader.h"
@@ -80,7 +80,7 @@ void ligarServicos()
         return ci ? ci->GetCI() : QString();
     };
 
-    TfLogin::Instalar();
+    TfLoginBase::Instalar();
     TPF_ControleUsuario::ConexaoPrincipal = [] { return &TBaseDadosPadrao::BD()->Connection(); };
     TPF_ControleUsuario::ReportarFalha = [](const QString &mensagem) {
         TPF_Interface::ExceptionSave(nullptr, TExceptionErroInterno(mensagem));
