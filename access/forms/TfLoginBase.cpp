@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -32,6 +34,9 @@ const QString kSecaoBanco = QStringLiteral("BANCO_DADOS");
 const QString kIndice = QStringLiteral("INDEX");
 const QChar kToggleOn(0xF205);
 const QChar kToggleOff(0xF204);
+// Without the icon font the glyphs above would show as empty boxes.
+const QChar kCaixaMarcada(0x2611);
+const QChar kCaixaVazia(0x2610);
 
 const QEvent::Type kEventoLoginAutomatico = QEvent::Type(QEvent::User + TfLoginBase::MsgLoginAutomatico);
 
@@ -171,6 +176,16 @@ void TfLoginBase::Inicializar()
             };
     TPF_Interface::SetKeyPreview(this, [this](QObject *s, quint16 &k, Qt::KeyboardModifiers m) { FormKeyDown(s, k, m); });
 
+    if (!FonteIcones()) {
+        // The link icons say what they open instead.
+        if (QWidget *links = Widget("Pnl_Links"))
+            links->layout()->setSpacing(6);
+        for (int i = 1; i <= 5; ++i)
+            if (auto *l = Controle<QLabel>(QStringLiteral("Lbl_Link%1").arg(i).toLatin1().constData())) {
+                l->setText(l->toolTip());
+                l->setStyleSheet(QStringLiteral("font-size: 8pt; text-decoration: underline;"));
+            }
+    }
     IndicadoresEnvio(false);
     if (QWidget *logando = Widget("Pnl_Logando"))
         logando->hide();
@@ -178,6 +193,20 @@ void TfLoginBase::Inicializar()
     SetModoCodigo(false);
     Estilizar();
     FPaginas->setCurrentWidget(Widget("TbSht_Login"));
+}
+
+bool TfLoginBase::FonteIcones()
+{
+    const QStringList familias = QFontDatabase::families();
+    return std::any_of(familias.begin(), familias.end(),
+                       [](const QString &f) { return f.startsWith(QStringLiteral("Font Awesome")); });
+}
+
+QString TfLoginBase::GlifoLembrar(bool pMarcado)
+{
+    if (FonteIcones())
+        return pMarcado ? kToggleOn : kToggleOff;
+    return pMarcado ? kCaixaMarcada : kCaixaVazia;
 }
 
 // --------------------------------------------------------------- modes
@@ -227,7 +256,10 @@ void TfLoginBase::LabelCheckMarcar(bool pMarcado)
 {
     auto *chk = Controle<QLabel>("Chk_LembrarSenha");
     chk->setToolTip(pMarcado ? QStringLiteral("1") : QStringLiteral("0"));
-    chk->setText(pMarcado ? kToggleOn : kToggleOff);
+    if (FonteIcones())
+        chk->setText(pMarcado ? kToggleOn : kToggleOff);
+    else
+        chk->setText(pMarcado ? kCaixaMarcada : kCaixaVazia);
     chk->setAccessibleName(pMarcado ? QStringLiteral("Lembrar Senha: ligado") : QStringLiteral("Lembrar Senha: desligado"));
 }
 

@@ -59,6 +59,10 @@ public:
     void CmbBox_BaseDadosExit();
     void setLoginChangeCaption(const QString &pCaption);
 
+    // The toggle's caption: the icon font's toggle glyphs (U+F205 on, U+F204
+    // off), or check-box characters where the icon font is not installed.
+    static QString GlifoLembrar(bool pMarcado);
+    static bool FonteIcones();
     bool LabelCheckMarcado() const;
     void LabelCheckMarcar(bool pMarcado);
 

@@ -314,10 +314,10 @@ TEST_P(TfLoginTest, RememberedLoginIsSavedAndUsedByTheNextFormAndAFailingOneShow
         auto form = criar(GetParam());
         Mostrar(*form);
         EXPECT_FALSE(form->LabelCheckMarcado());
-        EXPECT_EQ(form->Controle<QLabel>("Chk_LembrarSenha")->text(), QString(QChar(0xF204)));
+        EXPECT_EQ(form->Controle<QLabel>("Chk_LembrarSenha")->text(), TfLoginBase::GlifoLembrar(false));
         Clicar(*form, "Chk_LembrarSenha");
         EXPECT_TRUE(form->LabelCheckMarcado());
-        EXPECT_EQ(form->Controle<QLabel>("Chk_LembrarSenha")->text(), QString(QChar(0xF205)));
+        EXPECT_EQ(form->Controle<QLabel>("Chk_LembrarSenha")->text(), TfLoginBase::GlifoLembrar(true));
         Ed(*form, "Ed_Nome")->setText(QStringLiteral("ADMIN"));
         Ed(*form, "Ed_Senha")->setText(QStringLiteral("QUILLON"));
         Clicar(*form, "Btn_Confirmar");
