@@ -1,5 +1,7 @@
 #include "access/forms/TfLoginBase.h"
 
+#include "access/forms/TfLoginEstilo.h"
+
 #include "access/TLoginCredencialAutomatica.h"
 #include "access/TOtr_KelvorRemoteUtils.h"
 #include "access/TRegrasSenha.h"
@@ -39,21 +41,6 @@ const QChar kCaixaMarcada(0x2611);
 const QChar kCaixaVazia(0x2610);
 
 const QEvent::Type kEventoLoginAutomatico = QEvent::Type(QEvent::User + TfLoginBase::MsgLoginAutomatico);
-
-// Every login field upper-cases what is typed.
-void maiusculas(QLineEdit *pEdit)
-{
-    if (!pEdit)
-        return;
-    QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [pEdit](const QString &texto) {
-        const QString maiusculo = texto.toUpper();
-        if (maiusculo != texto) {
-            const int cursor = pEdit->cursorPosition();
-            pEdit->setText(maiusculo);
-            pEdit->setCursorPosition(cursor);
-        }
-    });
-}
 
 QStringList argumentosPosicionais()
 {
@@ -129,7 +116,7 @@ void TfLoginBase::Inicializar()
     FPaginas = Controle<TRzPageControl>("PgCtrl_Principal");
     for (const char *nome : {"Ed_Nome", "Ed_Senha", "Ed_Codigo", "Ed_RecuperaSenha", "Ed_CodigoRecuperacao",
                              "Ed_NovaSenha", "Ed_ConfirmaSenha"})
-        maiusculas(Controle<QLineEdit>(nome));
+        TfLoginEstilo::Maiusculas(Controle<QLineEdit>(nome));
     if (QTabBar *abas = FPaginas->findChild<QTabBar *>())
         abas->hide();
     FPaginas->setDocumentMode(true);

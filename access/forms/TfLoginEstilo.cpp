@@ -5,10 +5,25 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
 
 namespace TfLoginEstilo {
+
+void Maiusculas(QLineEdit *pEdit)
+{
+    if (!pEdit)
+        return;
+    QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [pEdit](const QString &texto) {
+        const QString maiusculo = texto.toUpper();
+        if (maiusculo != texto) {
+            const int cursor = pEdit->cursorPosition();
+            pEdit->setText(maiusculo);
+            pEdit->setCursorPosition(cursor);
+        }
+    });
+}
 
 QColor CorTitulo()
 {

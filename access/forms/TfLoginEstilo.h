@@ -4,9 +4,12 @@
 #include <QColor>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace TfLoginEstilo {
+// Every login and password field upper-cases what is typed.
+void Maiusculas(QLineEdit *pEdit);
 // The theme's title colour, or the product's blue before any theme loaded.
 QColor CorTitulo();
 // Side panel in a vertical gradient of pCor, its texts white.
