@@ -14,6 +14,7 @@
 #include "access/TPF_ControleUsuario.h"
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
+#include "access/forms/TfCad_UsuarioSenha.h"
 #include "access/forms/TfLoginBase.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"
@@ -81,6 +82,7 @@ void ligarServicos()
     };
 
     TfLoginBase::Instalar();
+    TfCad_UsuarioSenha::Registrar();
     TPF_ControleUsuario::ConexaoPrincipal = [] { return &TBaseDadosPadrao::BD()->Connection(); };
     TPF_ControleUsuario::ReportarFalha = [](const QString &mensagem) {
         TPF_Interface::ExceptionSave(nullptr, TExceptionErroInterno(mensagem));

@@ -5,7 +5,10 @@
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_InterfaceServicos.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -20,6 +23,14 @@ TfMainBase::TfMainBase(const char *pNome, QWidget *parent) : QMainWindow(parent)
     FAreaMdi->setTabsClosable(true);
     FAreaMdi->setDocumentMode(true);
     setCentralWidget(FAreaMdi);
+    // Until the menu area arrives: the logged-in user's password change, when
+    // its screen is registered.
+    const QString alterarSenha = QStringLiteral("TfCad_UsuarioSenha");
+    if (TRegistroForms::Registrada(alterarSenha)) {
+        QAction *acao = menuBar()->addMenu(QStringLiteral("Sistema"))->addAction(QStringLiteral("Alterar Senha"));
+        acao->setObjectName(QStringLiteral("Act_AlterarSenha"));
+        connect(acao, &QAction::triggered, this, [this, alterarSenha] { AbrirModal(alterarSenha); });
+    }
     if (!TPF_Interface::FormPrincipal())
         TPF_Interface::SetFormPrincipal(this);
 }
@@ -41,6 +52,18 @@ void TfMainBase::ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pF
     TPF_Interface::CreateForm(pFormClass, pFormVariavel, Qt::WindowMaximized, TFormShow::FSw_MdiChild, nullptr);
     if (pFormVariavel)
         FAreaMdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(pFormVariavel->parentWidget()));
+}
+
+void TfMainBase::AbrirModal(const QString &pClasse)
+{
+    if (TPF_InterfaceServicos::PermissaoClasse && !TPF_InterfaceServicos::PermissaoClasse(pClasse)) {
+        if (TPF_InterfaceServicos::Aviso)
+            TPF_InterfaceServicos::Aviso(this, QStringLiteral("ACESSO RESTRITO!"));
+        return;
+    }
+    std::unique_ptr<QWidget> form(TRegistroForms::Criar(TRegistroForms::Classe(pClasse)));
+    if (auto *dialogo = qobject_cast<QDialog *>(form.get()))
+        dialogo->exec();
 }
 
 TfMain::TfMain(QWidget *parent) : TfMainBase("fMain", parent) {}

@@ -18,6 +18,9 @@ public:
     void ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass) override;
     QMdiArea *AreaMdi() const override { return FAreaMdi; }
 
+    // Opens a registered dialog modally after the permission check of its class.
+    void AbrirModal(const QString &pClasse);
+
 private:
     QMdiArea *FAreaMdi;
 };
