@@ -34,7 +34,9 @@ TfCad_UsuarioSenhaDashboard2::TfCad_UsuarioSenhaDashboard2(QWidget *AOwner, TCad
     ui->RzButton1->OnClick = proteger([this] { RzButton1Click(); });
     ui->Btn_Cancelar->OnClick = proteger([this] { Btn_CancelarClick(); });
     TPF_Interface::SetupInterface(this);
-    TfLoginEstilo::AplicarEstilo(this, TfLoginEstilo::CorTitulo(), 12);
+    TfLoginEstilo::AplicarEstilo(this, TfLoginEstilo::CorTitulo(), 11);
+    ui->Lbl_Titulo->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: 600; color: %1;")
+                                      .arg(TfLoginEstilo::CorTitulo().name()));
 }
 
 TfCad_UsuarioSenhaDashboard2::~TfCad_UsuarioSenhaDashboard2() = default;

@@ -15,6 +15,7 @@
 #include "platform/widgets/TContainers.h"
 #include "platform/widgets/TControle.h"
 #include "platform/widgets/TTeclas.h"
+#include "ui/TMudaCor.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
 
@@ -173,6 +174,9 @@ void TfLoginBase::Inicializar()
                 l->setStyleSheet(QStringLiteral("font-size: 8pt; text-decoration: underline;"));
             }
     }
+    // The focused edit in the focus colour (the dashboard's look has its own).
+    if (!FDashboard)
+        new TMudaCor(this, true);
     IndicadoresEnvio(false);
     if (QWidget *logando = Widget("Pnl_Logando"))
         logando->hide();

@@ -58,7 +58,7 @@ void AplicarEstilo(QWidget *pForm, const QColor &pCor, int pFonteBotao)
                        "QPushButton:hover { background: #F1F3F5; }"
                        "QPushButton:focus { border: 1px solid %1; }"
                        "#Btn_Confirmar, #Btn_ConfirmarRecuperacao, #Btn_ConfirmarCodigoRecuperacao,"
-                       " #Btn_ConfirmaNovaSenha { background: %1; color: white; border: none; font-size: %2pt; }"
+                       " #Btn_ConfirmaNovaSenha, #RzButton1 { background: %1; color: white; border: none; font-size: %2pt; }"
                        "#Btn_Confirmar:disabled, #Btn_ConfirmarRecuperacao:disabled,"
                        " #Btn_ConfirmarCodigoRecuperacao:disabled { background: #ADB5BD; }"
                        "#Btn_LoginChange, #Btn_EsqueciSenha { border: none; background: transparent;"

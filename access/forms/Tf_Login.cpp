@@ -49,7 +49,9 @@ void Tf_Login::Estilizar()
     const QColor cor = TfLoginEstilo::CorTitulo();
     TfLoginEstilo::AplicarEstilo(this, cor, 14);
     TfLoginEstilo::PintarLateral(ui->Pnl_Lateral, cor);
-    setFixedSize(660, 468);
+    // The client area the layout was drawn for, and no smaller.
+    resize(660, 468);
+    setMinimumSize(660, 468);
 
     FSlide = int(QRandomGenerator::global()->bounded(5));
     const TSlide &s = kSlides[FSlide];
