@@ -151,7 +151,7 @@ void TfLoginBase::Inicializar()
     Ligar("Btn_CancelaRecuperaNovaSenha", [this] { VoltarLoginClick(); });
     Ligar("Chk_LembrarSenha", [this] { Chk_LembrarSenhaClick(); });
     Ligar("Lbl_LembrarSenha", [this] { Chk_LembrarSenhaClick(); });
-    for (const char *nome : {"Lbl_Link1", "Lbl_Link2", "Lbl_Link3", "Lbl_Link4", "Lbl_Link5", "Lbl_SaibaMais"}) {
+    for (const char *nome : {"Lbl_Link1", "Lbl_Link2", "Lbl_Link3", "Lbl_Link4", "Lbl_Link5", "Lbl_SaibaMais", "Lbl_Texto"}) {
         QWidget *w = Widget(nome);
         Ligar(nome, [this, w] { LinksClick(w); });
     }
