@@ -1,10 +1,11 @@
 #include "app/Automacao.h"
 
-#include "access/forms/TfLogin.h"
+#include "access/forms/TfLoginBase.h"
 #include "ui/TDialogosMensagem.h"
 #include "ui/TFormClass.h"
 #include "ui/TPF_Interface.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QPixmap>
@@ -24,15 +25,15 @@ namespace {
 
 bool gAtiva = false;
 
-TfLogin *formLogin()
+TfLoginBase *formLogin()
 {
-    return dynamic_cast<TfLogin *>(QApplication::activeModalWidget());
+    return dynamic_cast<TfLoginBase *>(QApplication::activeModalWidget());
 }
 
 // Runs the command once the login form is up.
-void quandoLogin(std::function<void(TfLogin *)> acao)
+void quandoLogin(std::function<void(TfLoginBase *)> acao)
 {
-    if (TfLogin *form = formLogin()) {
+    if (TfLoginBase *form = formLogin()) {
         acao(form);
         return;
     }
@@ -76,24 +77,27 @@ void executar(const QString &linha)
     if (comando == QStringLiteral("login") && partes.size() >= 2) {
         const QString usuario = partes.value(1);
         const QString senha = partes.mid(2).join(u' ');
-        quandoLogin([usuario, senha](TfLogin *form) {
+        quandoLogin([usuario, senha](TfLoginBase *form) {
             if (form->ModoCodigo())
-                form->SetModoCodigo(false);
+                form->LoginChangeClick();
             // Typed as a user would: the fields upper-case it.
-            form->edUsuario()->setText(usuario.toUpper());
-            form->edSenha()->setText(senha.toUpper());
-            form->btnConfirmar()->click();
+            form->Controle<QLineEdit>("Ed_Nome")->setText(usuario.toUpper());
+            form->Controle<QLineEdit>("Ed_Senha")->setText(senha.toUpper());
+            form->Controle<QAbstractButton>("Btn_Confirmar")->click();
         });
     } else if (comando == QStringLiteral("codigo") && partes.size() >= 2) {
         const QString codigo = partes.mid(1).join(u' ');
-        quandoLogin([codigo](TfLogin *form) {
+        quandoLogin([codigo](TfLoginBase *form) {
             if (!form->ModoCodigo())
-                form->SetModoCodigo(true);
-            form->edCodigo()->setText(codigo.toUpper());
-            form->btnConfirmar()->click();
+                form->LoginChangeClick();
+            form->Controle<QLineEdit>("Ed_Codigo")->setText(codigo.toUpper());
+            form->Controle<QAbstractButton>("Btn_Confirmar")->click();
         });
     } else if (comando == QStringLiteral("cancelar")) {
-        quandoLogin([](TfLogin *form) { form->btnCancelar()->click(); });
+        quandoLogin([](TfLoginBase *form) { form->Btn_CancelarClick(); });
+    } else if (comando == QStringLiteral("lembrar")) {
+        // Turns "Lembrar Senha" on for the next login command.
+        quandoLogin([](TfLoginBase *form) { form->LabelCheckMarcar(true); });
     } else if (comando == QStringLiteral("abrir") && partes.size() >= 2) {
         abrirTela(partes.value(1));
     } else if (comando == QStringLiteral("imagem") && partes.size() >= 2) {

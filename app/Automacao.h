@@ -4,7 +4,8 @@
 // so a test can drive the real login form without a display. It goes through
 // the forms exactly as a user would; it grants nothing a user could not do.
 //
-// Commands: "login <usuario> <senha>", "codigo <codigo>", "cancelar" (the
+// Commands: "login <usuario> <senha>", "codigo <codigo>", "lembrar" (turns
+// "Lembrar Senha" on for the next login), "cancelar" (the
 // login form); "abrir <classe>" (a registered screen, through the main
 // window and its permission check), "imagem <arquivo.png>" (a picture of the
 // window on top), "fechar" (the main window). Reports: "LOGIN" when the login

@@ -16,7 +16,8 @@
 #include "access/forms/TPermissaoPadrao.h"
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
-#include "access/forms/TfLogin.h"
+#include "access/forms/TfCad_UsuarioSenha.h"
+#include "access/forms/TfLoginBase.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"
 #include "core/config/TSysCfgLoader.h"
@@ -84,7 +85,8 @@ void ligarServicos()
         return ci ? ci->GetCI() : QString();
     };
 
-    TfLogin::Instalar();
+    TfLoginBase::Instalar();
+    TfCad_UsuarioSenha::Registrar();
     TPF_ControleUsuarioTela::Instalar();
     RegistrarTelasFerramentas();
     TfOtr_SQLDML::PermissaoAdministrador = [] { return TPF_ControleUsuario::PermissaoAdministrador(); };

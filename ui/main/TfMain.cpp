@@ -5,10 +5,14 @@
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_InterfaceServicos.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+
+#include <memory>
 
 TfMainBase::TfMainBase(const char *pNome, QWidget *parent) : QMainWindow(parent), FAreaMdi(new QMdiArea(this))
 {
@@ -55,9 +59,11 @@ void TfMainBase::CriarMenu()
     // The SQL tool has no entry of its own in the menu table; its screen
     // lets only administrators in. The environment settings are a dialog of
     // the menu itself, outside the module list, as in the full menu.
+    // The logged-in user's password change is likewise a dialog of its own.
     static const TEntrada entradas[] = {
         {"Configurações", "Mn_ConfigAmbiente", "Ambiente", "TfCfg_Ambiente", true},
         {"Configurações", "Mn_SQLDML", "SQL DML", "TfOtr_SQLDML", false},
+        {"Sistema", "Act_AlterarSenha", "Alterar Senha", "TfCad_UsuarioSenha", true},
     };
     QHash<QString, QMenu *> menus;
     for (const TEntrada &e : entradas) {
@@ -82,6 +88,11 @@ void TfMainBase::AbrirDialogo(const QString &pClassName)
     QWidget *dialogo = TRegistroForms::Criar(TRegistroForms::Classe(pClassName));
     if (!dialogo)
         return;
+    if (auto *modal = qobject_cast<QDialog *>(dialogo)) {
+        std::unique_ptr<QDialog> dono(modal);
+        modal->exec();
+        return;
+    }
     dialogo->setParent(this, Qt::Dialog);
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->setWindowModality(Qt::ApplicationModal);

@@ -23,7 +23,8 @@ public:
     // Opens the registered screen of the class (its own form variable per
     // class, so a second request brings the open screen forward).
     void AbrirTela(const QString &pClassName);
-    // Shows a registered dialog of the menu on its own, modal, freed on close.
+    // Shows a registered dialog of the menu on its own, modal, freed on close
+    // (a QDialog runs its own loop; another window is shown application-modal).
     void AbrirDialogo(const QString &pClassName);
 
 private:

@@ -146,6 +146,33 @@ TEST_F(Programa, AUserWithoutAccessToTheProgramGetsNoMainWindow)
     EXPECT_FALSE(saida.contains(QStringLiteral("JANELA")));
 }
 
+TEST_F(Programa, ARememberedLoginLetsTheNextStartInWithoutTyping)
+{
+    QProcessEnvironment env = proc.processEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    proc.setProcessEnvironment(env);
+    iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("lembrar"));
+    enviar(QStringLiteral("login ADMIN quillon"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("JANELA Quillon Server "));
+    enviar(QStringLiteral("fechar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+
+    // Saved encrypted, readable by its owner only.
+    QFile credencial(dir.filePath(QStringLiteral("kelvor/prefer.dat")));
+    ASSERT_TRUE(credencial.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(credencial.readAll().contains("QUILLON"));
+    EXPECT_EQ(credencial.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+
+    iniciar({QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("JANELA Quillon Server "));
+    enviar(QStringLiteral("fechar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    EXPECT_EQ(proc.exitCode(), 0);
+}
+
 TEST_F(Programa, WithoutAnInstallationFileTheStartFailsBeforeTheLogin)
 {
     iniciar({QStringLiteral("--automacao")});

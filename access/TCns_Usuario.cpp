@@ -1,0 +1,101 @@
+#include "access/TCns_Usuario.h"
+
+#include "core/data/TAbsQuery.h"
+#include "core/data/TAbsTransaction.h"
+#include "core/types/TDadosGerais.h"
+
+#include <QRegularExpression>
+
+TCns_Usuario::TCns_Usuario(QObject *AOwner, TAbsDataBase *pBase) : TBasePesquisa(AOwner, pBase) {}
+
+TArrayOfString TCns_Usuario::TermosConsulta(const QString &pTexto)
+{
+    TArrayOfString termos;
+    const QStringList partes = pTexto.split(QRegularExpression(QStringLiteral("[,\\s;]+")), Qt::SkipEmptyParts);
+    for (const QString &p : partes)
+        if (p.compare(QStringLiteral("OU"), Qt::CaseInsensitive) != 0)
+            termos.append(p);
+    return termos;
+}
+
+QString TCns_Usuario::RetornaFiltro()
+{
+    FValores.clear();
+    QStringList c;
+    auto cond = [&](const QString &texto, const QVariantList &valores) {
+        c << texto;
+        FValores << valores;
+    };
+    if (FID != 0)
+        cond(QStringLiteral("ID = ?"), {FID});
+    if (!FNome.isEmpty())
+        cond(QStringLiteral("NOME CONTAINING ?"), {FNome});
+    if (FStatus == 0 || FStatus == 1)
+        cond(QStringLiteral("STATUS = ?"), {FStatus});
+    if (FFuncionario != 0)
+        cond(QStringLiteral("FK_FUNCIONARIO = ?"), {FFuncionario});
+    if (FPerfilID != 0)
+        cond(QStringLiteral("FK_USUARIO_PERFIL = ?"), {FPerfilID});
+    if (FIgnorarUsuarioAtual)
+        cond(QStringLiteral("ID <> ?"), {TDadosGerais::Instance()->UsuarioAtual()->OldID});
+    if (!FChaveConsulta.isEmpty()) {
+        QStringList alternativas;
+        for (const QString &termo : FChaveConsulta) {
+            alternativas << QStringLiteral("(CAST(ID AS VARCHAR(20)) CONTAINING ? or NOME CONTAINING ?)");
+            FValores << termo << termo;
+        }
+        c << QStringLiteral("(") + alternativas.join(QStringLiteral(" or ")) + QStringLiteral(")");
+    }
+    return c.join(QStringLiteral(" and "));
+}
+
+QString TCns_Usuario::RetornaSQL()
+{
+    const QString filtro = RetornaFiltro();
+    return QStringLiteral("select * from SYS_USUARIO ") + (filtro.isEmpty() ? QString() : QStringLiteral("where ") + filtro)
+           + QStringLiteral(" order by ID");
+}
+
+void TCns_Usuario::LimpaFiltro()
+{
+    FID = 0;
+    FNome.clear();
+    FStatus = -1;
+    FFuncionario = 0;
+    FPerfilID = 0;
+    FIgnorarUsuarioAtual = false;
+    FChaveConsulta.clear();
+}
+
+void TCns_Usuario::Abrir()
+{
+    // As the base class does, with the filter's values bound in between.
+    Fechar(false);
+    SetInLoading(true);
+    FQuery->DisableControls();
+    auto fim = [this] {
+        LimpaFiltro();
+        FQuery->EnableControls();
+        SetInLoading(false);
+    };
+    try {
+        Transaction()->StartTransaction();
+        try {
+            FQuery->SQL().SetText(RetornaSQL());
+            for (int i = 0; i < FValores.size(); ++i)
+                FQuery->Params()[i].SetValue(FValores.at(i));
+            FQuery->Open();
+            AfterOpenDtSet();
+        } catch (...) {
+            try {
+                Transaction()->Rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
+}
