@@ -541,7 +541,7 @@ void TCad_Cadastro::InativaUsuarioDoFuncionario()
     if (status.toInt() == 1 || Campo(QStringLiteral("STATUS"))->AsInteger() != int(TCadastroStatus::CadSt_Inativo))
         return;
     // Written in the party's own transaction: a failed save keeps the user as it was.
-    std::unique_ptr<TCad_Usuario> cadUsuario(TBase::Criar<TCad_Usuario>(Transaction(), db));
+    std::unique_ptr<TCad_Usuario> cadUsuario(TBase::Criar<TCad_Usuario>(Transaction()));
     cadUsuario->LoadFromDB({usuario});
     cadUsuario->Editar();
     cadUsuario->Campo(QStringLiteral("STATUS"))->SetAsInteger(1);
