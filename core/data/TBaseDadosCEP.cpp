@@ -47,6 +47,10 @@ QString Literal(const QString &s)
 TEndereco TBaseDadosCEP::RetornaEndereco(const QString &pCEP)
 {
     TEndereco result;
+    // No code is longer than eight characters; the older layout would take
+    // a longer text as a failure of the bound parameter, not as "not found".
+    if (pCEP.size() > 8)
+        return result;
     TAbsTransaction *t = TransactionReadOnly();
     t->StartTransaction();
     try {

@@ -37,8 +37,9 @@ public:
     // True when the table CEPS exists (the newer layout); tested on the
     // first read, the answer kept for the life of the process.
     bool BaseNova();
-    // The address of a CEP given as eight digits. Raises the database's
-    // error after rolling its read-only transaction back.
+    // The address of a CEP given as eight digits (a longer text is no code:
+    // all blank). Raises the database's error after rolling its read-only
+    // transaction back.
     TEndereco RetornaEndereco(const QString &pCEP);
 
     // The key-word filter of the newer layout: every comma-separated term
