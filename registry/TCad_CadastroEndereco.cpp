@@ -183,6 +183,10 @@ void TCad_CadastroEndereco::FieldOnChange(TField &Sender)
     } else if (nome == u"UF") {
         AplicaUF();
     } else if (nome == u"CELULAR" || nome == u"FONE_OUTRO" || nome == u"WHATSAPP") {
+        // An empty mask stays as it is: formatting it would give "() -", which
+        // the save rules no longer see as an empty phone.
+        if (TPF_String::GetNumber(Sender.AsString()).isEmpty())
+            return;
         const QString formatado = TPF_Validacao::setFoneMask(Sender.AsString(), false);
         if (formatado != Sender.AsString())
             AtribuiSemEvento(&Sender, formatado);
