@@ -2,7 +2,9 @@
 // the same process and on the same 50,000 parties with billing addresses:
 //  - TCns_Cadastro with three key words (relevance column, both words
 //    columns, active parties, ordered by relevance), every row fetched;
-//  - a bare select of the same columns with one LIKE on CHAVE_CONSULTA.
+//  - a bare select of the same columns with one LIKE on CHAVE_CONSULTA;
+//  - a bare select of the same columns and the same rows (three words on
+//    both words columns, active parties), without relevance and order.
 
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TAbsQuery.h"
@@ -76,7 +78,7 @@ void BM_PesquisaChaveTresPalavras(benchmark::State &state)
     c->Fechar();
 }
 
-void BM_SelectBrutoUmLike(benchmark::State &state)
+void SelectBruto(benchmark::State &state, const QString &pWhere)
 {
     BancoBench &b = BancoBench::Instance();
     TAbsTransaction *t = b.BD->Transaction();
@@ -86,7 +88,7 @@ void BM_SelectBrutoUmLike(benchmark::State &state)
         "CadF.PIS, CadF.DATA_ADMISSAO, CadEnd.FONE_OUTRO from CADASTRO Cad "
         "left join CADASTRO_FUNCIONARIO CadF on (Cad.ID = CadF.FK_CADASTRO) "
         "left join CADASTRO_ENDERECO CadEnd on (Cad.ID = CadEnd.FK_CADASTRO and CadEnd.TIPO_ENDERECO = 0) "
-        "where Cad.CHAVE_CONSULTA LIKE '%MARIA%'");
+        "where ") + pWhere;
     int n = 0;
     for (auto _ : state) {
         t->StartTransaction();
@@ -101,7 +103,23 @@ void BM_SelectBrutoUmLike(benchmark::State &state)
     state.counters["linhas"] = n;
 }
 
+// The baseline the issue asks for: one LIKE on the party's words.
+void BM_SelectBrutoUmLike(benchmark::State &state)
+{
+    SelectBruto(state, QStringLiteral("Cad.CHAVE_CONSULTA LIKE '%MARIA%'"));
+}
+
+// The same rows as the ranked search, without its relevance column and order.
+void BM_SelectBrutoMesmasLinhas(benchmark::State &state)
+{
+    SelectBruto(state, QStringLiteral("(Cad.CHAVE_CONSULTA LIKE '%MARIA%' or CadEnd.CHAVE_CONSULTA LIKE '%MARIA%') "
+                                      "and (Cad.CHAVE_CONSULTA LIKE '%SILVA%' or CadEnd.CHAVE_CONSULTA LIKE "
+                                      "'%SILVA%') and (Cad.CHAVE_CONSULTA LIKE '%LONDRINA%' or "
+                                      "CadEnd.CHAVE_CONSULTA LIKE '%LONDRINA%') and Cad.STATUS = 1"));
+}
+
 } // namespace
 
 BENCHMARK(BM_SelectBrutoUmLike)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectBrutoMesmasLinhas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PesquisaChaveTresPalavras)->Unit(benchmark::kMillisecond);
