@@ -287,3 +287,45 @@ TEST_F(ColocaCepTest, OnlineTheWebServiceAnswersWhatTheLocalBaseDoesNotKnow)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- copy into an invoice address
+
+#include "registry/TCad_CadastroEnderecoFiscal.h"
+#include "registry/TOtr_ImportarEndereco.h"
+
+namespace {
+
+TEST_F(EnderecoTest, APartyAddressIsCopiedIntoAnInvoiceAddressByNameSkippingItsOwnColumns)
+{
+    auto *e = Monta<TCad_Cliente>();
+    Completa(e);
+    Poe(e, "CELULAR", QStringLiteral("43999998888"));
+    Poe(e, "FAX", QStringLiteral("(43)3333-4444"));
+    Poe(e, "DESCRICAO", QStringLiteral("Matriz"));
+    Poe(Cad.get(), "FANTASIA", QStringLiteral("Fantasia"));
+    Poe(Cad.get(), "INSCRICAO_RG", QStringLiteral("110042490114"));
+    std::unique_ptr<TCad_CadastroEnderecoFiscal> nf(TBase::Criar<TCad_CadastroEnderecoFiscal>(nullptr, BD));
+    TOtr_ImportarEndereco copia;
+    copia.Cad_EnderecoOrigem = e;
+    copia.Cad_EnderecoDestino = nf.get();
+    copia.Executar();
+    EXPECT_EQ(nf->DtSet()->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(Le(nf.get(), "LOGRADOURO").toString(), QStringLiteral("AV HIGIENOPOLIS"));
+    EXPECT_EQ(Le(nf.get(), "FK_UF_MUNICIPIO_IBGE").toInt(), 1);
+    EXPECT_TRUE(Le(nf.get(), "CELULAR").isNull());
+    EXPECT_TRUE(Le(nf.get(), "FAX").isNull());
+    EXPECT_TRUE(Le(nf.get(), "DESCRICAO").isNull());
+    EXPECT_TRUE(Le(nf.get(), "RAZAO_SOCIAL").isNull());
+
+    copia.Cad_Cliente = static_cast<TCad_Cliente *>(Cad.get());
+    copia.Executar();
+    EXPECT_EQ(Le(nf.get(), "RAZAO_SOCIAL").toString(), QStringLiteral("Cliente"));
+    EXPECT_EQ(Le(nf.get(), "FANTASIA").toString(), QStringLiteral("Fantasia"));
+    EXPECT_EQ(Le(nf.get(), "INSCRICAO").toString(), QStringLiteral("110042490114"));
+    nf->Gravar();
+    nf->SendToDB();
+    EXPECT_EQ(Valor(QStringLiteral("select LOGRADOURO V from NOTA_FISCAL_ENDERECO")).toString(),
+              QStringLiteral("AV HIGIENOPOLIS"));
+}
+
+} // namespace
