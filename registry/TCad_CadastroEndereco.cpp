@@ -20,13 +20,6 @@
 
 namespace {
 
-QString Literal(const QString &s)
-{
-    QString t = s;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
-}
-
 bool Igual(const TField *f, const QVariant &v)
 {
     const QVariant atual = f->Value();
@@ -57,15 +50,16 @@ void TCad_CadastroEndereco::CreateBefore()
     SetChavePrimaria({QStringLiteral("ID")});
     def.FieldKeyMaster = QStringLiteral("ID");
     def.FieldKeyDetail = QStringLiteral("FK_CADASTRO");
-    def.SQL_Select = QStringList{QStringLiteral("select"),
-                                 QStringLiteral("Ed.*,"),
-                                 QStringLiteral("(Mun.CODIGO_MUNICIPIO) LKP_MUNICIPIO_CODIGO, (Mun.MUNICIPIO) LKP_MUNICIPIO,"),
-                                 QStringLiteral("(Pa.CODIGO) LKP_PAIS_CODIGO, (Pa.DESCRICAO)LKP_PAIS from CADASTRO_ENDERECO Ed"),
-                                 QStringLiteral("left join UF_MUNICIPIO_IBGE Mun on (Mun.ID = Ed.FK_UF_MUNICIPIO_IBGE)"),
-                                 QStringLiteral("left join PAISES Pa on (Pa.ID = Ed.FK_PAISES)"),
-                                 QStringLiteral("where Ed.FK_CADASTRO   = :FK_CADASTRO"),
-                                 QStringLiteral("and   Ed.TIPO_ENDERECO = ") + QString::number(int(vTipoEndereco))}
-                          .join(u'\r');
+    def.SQL_Select =
+        QStringList{QStringLiteral("select"),
+                    QStringLiteral("Ed.*,"),
+                    QStringLiteral("(Mun.CODIGO_MUNICIPIO) LKP_MUNICIPIO_CODIGO, (Mun.MUNICIPIO) LKP_MUNICIPIO,"),
+                    QStringLiteral("(Pa.CODIGO) LKP_PAIS_CODIGO, (Pa.DESCRICAO)LKP_PAIS from CADASTRO_ENDERECO Ed"),
+                    QStringLiteral("left join UF_MUNICIPIO_IBGE Mun on (Mun.ID = Ed.FK_UF_MUNICIPIO_IBGE)"),
+                    QStringLiteral("left join PAISES Pa on (Pa.ID = Ed.FK_PAISES)"),
+                    QStringLiteral("where Ed.FK_CADASTRO   = :FK_CADASTRO"),
+                    QStringLiteral("and   Ed.TIPO_ENDERECO = ") + QString::number(int(vTipoEndereco))}
+            .join(u'\r');
     const auto S = TFieldType::ftString;
     const auto I = TFieldType::ftInteger;
     AddCampoLookup(QStringLiteral("UF_MUNICIPIO_IBGE"), QStringLiteral("ID"), QStringLiteral("MUNICIPIO"),
@@ -96,8 +90,8 @@ void TCad_CadastroEndereco::CreateAfter()
     Campo(QStringLiteral("CEP"))->SetEditMask(QStringLiteral("!99999-999;0; "));
     for (const char *fone : {"FONE", "FONE_OUTRO", "CELULAR", "WHATSAPP"})
         Campo(QString::fromLatin1(fone))->SetEditMask(QStringLiteral("!(99)99999-9999;1; "));
-    for (const char *nome : {"CIDADE", "PAIS", "CELULAR", "WHATSAPP", "FONE_OUTRO", "UF", "LKP_MUNICIPIO", "LKP_PAIS",
-                             "CEP"}) {
+    for (const char *nome :
+         {"CIDADE", "PAIS", "CELULAR", "WHATSAPP", "FONE_OUTRO", "UF", "LKP_MUNICIPIO", "LKP_PAIS", "CEP"}) {
         TField *f = Campo(QString::fromLatin1(nome));
         f->OnChange = [this, anterior = f->OnChange](TField &s) {
             if (anterior)
@@ -196,10 +190,10 @@ void TCad_CadastroEndereco::FieldOnChange(TField &Sender)
 void TCad_CadastroEndereco::ResolveMunicipio()
 {
     const QString uf = Campo(QStringLiteral("UF"))->AsString().trimmed();
-    const QVariant id = DataBase()->GetLookup(Campo(QStringLiteral("CIDADE"))->AsString().toUpper(),
-                                              QStringLiteral("UPPER(MUNICIPIO)"), QStringLiteral("UF_MUNICIPIO_IBGE"),
-                                              QStringLiteral("ID"), QStringLiteral("UF = ") + Literal(uf),
-                                              Transaction(), true);
+    const QVariant id =
+        DataBase()->GetLookup(Campo(QStringLiteral("CIDADE"))->AsString().toUpper(), QStringLiteral("UPPER(MUNICIPIO)"),
+                              QStringLiteral("UF_MUNICIPIO_IBGE"), QStringLiteral("ID"),
+                              QStringLiteral("UF = ") + TPF_DataBase::LiteralTexto(uf), Transaction(), true);
     if (!id.isNull())
         Poe(Campo(QStringLiteral("FK_UF_MUNICIPIO_IBGE")), id);
 }
@@ -209,9 +203,9 @@ void TCad_CadastroEndereco::ResolvePais()
     TField *fk = Campo(QStringLiteral("FK_PAISES"));
     if (!fk->IsNull())
         return;
-    Poe(fk, DataBase()->GetLookup(Campo(QStringLiteral("PAIS"))->AsString().toUpper(),
-                                  QStringLiteral("UPPER(DESCRICAO)"), QStringLiteral("PAISES"), QStringLiteral("ID"),
-                                  QString(), Transaction(), true));
+    Poe(fk,
+        DataBase()->GetLookup(Campo(QStringLiteral("PAIS"))->AsString().toUpper(), QStringLiteral("UPPER(DESCRICAO)"),
+                              QStringLiteral("PAISES"), QStringLiteral("ID"), QString(), Transaction(), true));
 }
 
 QVariant TCad_CadastroEndereco::IdBrasil()

@@ -6,11 +6,10 @@
 
 namespace {
 
-QString q(const QString &s)
+// A typed word as a quoted literal, its quotes doubled.
+QString q(const QString &t)
 {
-    QString t = s;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
+    return TPF_DataBase::LiteralTexto(t);
 }
 
 QString Contem(const QString &t)
@@ -89,8 +88,8 @@ QString TCns_Cadastro::RetornaSQL()
                 const QString t = palavra.trimmed();
                 soma += TermosRelevancia(t);
                 endereco += QStringLiteral("+(position(") + q(u'|' + t + u'|') +
-                            QStringLiteral(" in CADEND.CHAVE_CONSULTA)*300)") + QStringLiteral("+(position(") +
-                            q(t) + QStringLiteral("  in CADEND.CHAVE_CONSULTA)*75)");
+                            QStringLiteral(" in CADEND.CHAVE_CONSULTA)*300)") + QStringLiteral("+(position(") + q(t) +
+                            QStringLiteral("  in CADEND.CHAVE_CONSULTA)*75)");
             }
         // Only separators typed: no term, and no empty relevance column.
         if (!soma.isEmpty())
@@ -160,8 +159,7 @@ QString TCns_Cadastro::RetornaFiltro()
         if (!Fones.trimmed().isEmpty()) {
             QStringList fones;
             for (const char *coluna : {"CadEnd.FONE", "CadEnd.CELULAR", "CadEnd.FAX", "CadEnd.FONE_OUTRO"})
-                fones << DigitosFone(QString::fromLatin1(coluna)) + QStringLiteral(" containing ") +
-                             q(Fones.trimmed());
+                fones << DigitosFone(QString::fromLatin1(coluna)) + QStringLiteral(" containing ") + q(Fones.trimmed());
             TPF_DataBase::Filtro(filtro, fones.join(QStringLiteral(" or ")));
         }
         const QString cnpj = TPF_Validacao::CNPJ_CPFSetMask(CNPJ_CPF);
@@ -192,8 +190,8 @@ QString TCns_Cadastro::RetornaFiltro()
                                                     "CADASTRO_NEGATIVACAO CN\rwhere CN.FK_CADASTRO = CAD.ID ) ) )"));
     }
     if (RepresentanteID != 0)
-        TPF_DataBase::Filtro(filtro, QStringLiteral("((Cad.FK_VENDEDOR = %1) or (Cad.FK_REPRESENTANTE = %1))")
-                                         .arg(RepresentanteID));
+        TPF_DataBase::Filtro(
+            filtro, QStringLiteral("((Cad.FK_VENDEDOR = %1) or (Cad.FK_REPRESENTANTE = %1))").arg(RepresentanteID));
     if (VendedorInternoID != 0)
         TPF_DataBase::Filtro(filtro, QStringLiteral("(Cad.FK_VENDEDOR = %1)").arg(VendedorInternoID));
     if (VendedorExternoID != 0)

@@ -33,17 +33,6 @@ void TBaseDadosCEP::LimparMetadados()
     FBaseNova = false;
 }
 
-namespace {
-
-QString Literal(const QString &s)
-{
-    QString t = s;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
-}
-
-} // namespace
-
 TEndereco TBaseDadosCEP::RetornaEndereco(const QString &pCEP)
 {
     TEndereco result;
@@ -60,7 +49,7 @@ TEndereco TBaseDadosCEP::RetornaEndereco(const QString &pCEP)
                                             "a.LOGRADOURO_COMPLETO, a.CEP, a.COMPLEMENTO, a.NOME, a.CHAVE_CONSULTA\r"
                                             "FROM CEPS a\r"
                                             "WHERE a.CEP = ") +
-                             Literal(pCEP));
+                             TPF_DataBase::LiteralTexto(pCEP));
         } else {
             q->SQL().SetText(QStringLiteral("select\r"
                                             "  T.ABREV TIPO_LOGRADOURO,\r"
@@ -102,10 +91,10 @@ QString TBaseDadosCEP::FiltroChaveConsulta(const QString &pChaveConsulta)
         const QString t = linha.trimmed();
         if (t.isEmpty())
             continue;
-        termos << QStringLiteral("(( a.CHAVE_CONSULTA  containing ") + Literal(u'|' + t + u'|') +
-                      QStringLiteral(") or \r( a.CHAVE_CONSULTA  containing ") + Literal(t + u'|') +
-                      QStringLiteral(") or \r( a.CHAVE_CONSULTA  containing ") + Literal(t) +
-                      QStringLiteral(") or \r( a.CHAVE_CONSULTA  containing ") + Literal(u'|' + t) +
+        termos << QStringLiteral("(( a.CHAVE_CONSULTA  containing ") + TPF_DataBase::LiteralTexto(u'|' + t + u'|') +
+                      QStringLiteral(") or \r( a.CHAVE_CONSULTA  containing ") + TPF_DataBase::LiteralTexto(t + u'|') +
+                      QStringLiteral(") or \r( a.CHAVE_CONSULTA  containing ") + TPF_DataBase::LiteralTexto(t) +
+                      QStringLiteral(") or \r( a.CHAVE_CONSULTA  containing ") + TPF_DataBase::LiteralTexto(u'|' + t) +
                       QStringLiteral("))");
     }
     if (termos.isEmpty())

@@ -25,8 +25,7 @@ protected:
     }
 
     // A party (of class T) being inserted with an address controller of kind E in insert.
-    template <class T = TCad_Cadastro, class E = TCad_CadastroEnderecoFaturamento>
-    E *Monta()
+    template <class T = TCad_Cadastro, class E = TCad_CadastroEnderecoFaturamento> E *Monta()
     {
         Cad.reset(TBase::Criar<T>(nullptr, BD));
         E *end = TBase::Criar<E>(Cad.get());
@@ -76,7 +75,7 @@ TEST_F(EnderecoTest, StateSetsBrazilAbroadClearsItAndTheCityResolvesWithinTheSta
     EXPECT_EQ(Le(e, "FK_UF_MUNICIPIO_IBGE").toInt(), 1);
     Poe(e, "CIDADE", QStringLiteral("Cidade Inexistente"));
     EXPECT_EQ(Le(e, "FK_UF_MUNICIPIO_IBGE").toInt(), 1); // no match keeps the municipality
-    Poe(e, "CIDADE", QStringLiteral("D'Oeste"));          // a quote in the name is only text
+    Poe(e, "CIDADE", QStringLiteral("D'Oeste"));         // a quote in the name is only text
     EXPECT_EQ(Le(e, "FK_UF_MUNICIPIO_IBGE").toInt(), 1);
 
     Poe(e, "UF", QStringLiteral("EX"));
@@ -179,13 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFaturamento{"Completo", 0, true, true, false, [](TBase *) {}, ""},
         CasoFaturamento{"NumeroZero", 0, true, true, false, [](TBase *e) { Poe(e, "NUMERO", 0); }, ""},
         CasoFaturamento{"SemNumero", 0, true, true, false, SemNumero, "Por Favor Preencha o Numero!"},
-        CasoFaturamento{"CepCurto", 0, true, true, false, [](TBase *e) { Poe(e, "CEP", QStringLiteral("0")); },
-                        ""},
-        CasoFaturamento{"SemCep", 0, true, true, false,
-                        [](TBase *e) { e->Campo(QStringLiteral("CEP"))->Clear(); }, "Por Favor Preencha o CEP !"},
+        CasoFaturamento{"CepCurto", 0, true, true, false, [](TBase *e) { Poe(e, "CEP", QStringLiteral("0")); }, ""},
+        CasoFaturamento{"SemCep", 0, true, true, false, [](TBase *e) { e->Campo(QStringLiteral("CEP"))->Clear(); },
+                        "Por Favor Preencha o CEP !"},
         CasoFaturamento{"SemLogradouro", 0, true, true, false,
-                        [](TBase *e) { Poe(e, "LOGRADOURO", QStringLiteral("  ")); },
-                        "Por Favor Preencha o Endereço!"},
+                        [](TBase *e) { Poe(e, "LOGRADOURO", QStringLiteral("  ")); }, "Por Favor Preencha o Endereço!"},
         CasoFaturamento{"SemBairro", 0, true, true, false,
                         [](TBase *e) { e->Campo(QStringLiteral("BAIRRO"))->Clear(); }, "Por Favor Preencha o Bairro!"},
         CasoFaturamento{"SemMunicipio", 0, true, true, false,

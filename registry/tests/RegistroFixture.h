@@ -43,7 +43,8 @@ protected:
         Executar("insert into CADASTRO (ID, RAZAO_SOCIAL, FANTASIA, CHK_EMPRESA, STATUS) values (1, 'Empresa Ltda', "
                  "'Empresa', 'S', 1)");
         Executar("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_VENDEDOR, STATUS) values (2, 'Vendedor Ativo', 'S', 1)");
-        Executar("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_VENDEDOR, STATUS) values (3, 'Vendedor Inativo', 'S', 2)");
+        Executar(
+            "insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_VENDEDOR, STATUS) values (3, 'Vendedor Inativo', 'S', 2)");
         Executar("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_VENDEDOR, STATUS) values (4, 'Sem papel', 'N', 1)");
         Executar("insert into UF_MUNICIPIO_IBGE (ID, UF, MUNICIPIO, CODIGO_MUNICIPIO) values (1, 'PR', 'LONDRINA', "
                  "4113700)");
@@ -72,13 +73,12 @@ protected:
     QVariant Valor(const QString &sql)
     {
         auto outra = NovaConexao();
-        return outra->GetLookup(1, QStringLiteral("1"), u'(' + sql + QStringLiteral(") T"),
-                                QStringLiteral("T.V"), QString(), nullptr, false);
+        return outra->GetLookup(1, QStringLiteral("1"), u'(' + sql + QStringLiteral(") T"), QStringLiteral("T.V"),
+                                QString(), nullptr, false);
     }
 
     // The message of the validation that pAcao raises, empty when none.
-    template <class F>
-    static QString Mensagem(F &&pAcao)
+    template <class F> static QString Mensagem(F &&pAcao)
     {
         try {
             pAcao();
