@@ -5,6 +5,8 @@
 #include "registry/tests/RegistroFixture.h"
 #include "tests/support/FakeHttpServer.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -341,6 +343,21 @@ TEST_F(CadastroTest, APictureNarrowerThan600PixelsIsRefusedAndAWiderOneIsStoredA
     EXPECT_TRUE(QFile::exists(larga)); // the chosen file is left alone
     cad->CarregaImagem(arquivo(600, "exata.png"));
     EXPECT_EQ(QImage::fromData(Le(cad.get(), "FOTO").toByteArray()).width(), 600);
+}
+
+TEST_F(CadastroTest, APictureChosenFromTheTemporaryFolderIsNotOverwrittenByItsConvertedCopy)
+{
+    const QString origem = QDir(QDir::tempPath()).filePath(QStringLiteral("quillon-foto-%1.jpg")
+                                                                .arg(QCoreApplication::applicationPid()));
+    QImage img(900, 300, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    ASSERT_TRUE(img.save(origem));
+    auto cad = Novo();
+    cad->Incluir();
+    cad->CarregaImagem(origem);
+    EXPECT_EQ(QImage(origem).width(), 900);
+    EXPECT_EQ(QImage::fromData(Le(cad.get(), "FOTO").toByteArray()).width(), 600);
+    QFile::remove(origem);
 }
 
 } // namespace
