@@ -70,6 +70,10 @@ class T_EMail
 public:
     T_EMail() = delete;
 
+    // True when the address has "@" and ".", does not start with "@" nor end
+    // with ".", and holds none of "@.", ".@", "@@" and ",".
+    static bool ValidarEmail(const QString &pEmail);
+
     // The account pEmailID of table EMAIL with its password decrypted;
     // raises TExceptionValidacao when there is no such account.
     static TEMailConfig GetConfig(int pEmailID, TAbsTransaction *pTransaction = nullptr);

@@ -113,7 +113,7 @@ QStringList TSysCfgLoader::SQLEmpresas()
         QStringLiteral("INSCRICAO_SUFRAMA,"),
         QStringLiteral("INSCRICAO_MUNICIPAL,"),
         QStringLiteral("REGISTRO_TRIB_ISSQN,"),
-        QStringLiteral("REGIME_APURACAO_ICMS,"),
+        QStringLiteral("EmpFsc.REGIME_APURACAO_ICMS,"),
         QStringLiteral("CRT,"),
         QStringLiteral("CHK_VAREJO,"),
         QStringLiteral("CHK_ATACADO,"),

@@ -38,6 +38,8 @@ public:
     // ---- statement text
     // Appends "(cond)" to an empty filter, else " and (cond)" or " or  (cond)".
     static void Filtro(QString &pFiltro, const QString &pCondicao, bool pAnd = true);
+    // The text as a quoted SQL literal, its single quotes doubled.
+    static QString LiteralTexto(const QString &pTexto);
     // The catalogue forms read the non-computed columns of pDtBs (required).
     static QString GetSQLInsert(TAbsDataBase *pDtBs, const QString &pTblName);
     static QString GetSQLInsert(const TAbsDefTabela &pDefTabela);

@@ -50,9 +50,7 @@ QString LiteralDataHora(const QDateTime &d)
 
 QString LiteralTexto(const QString &s)
 {
-    QString r = s;
-    r.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + r + u'\'';
+    return TPF_DataBase::LiteralTexto(s);
 }
 
 QString ListaIn(const QString &campo, const QList<int> &valores, int de, int ate)
@@ -165,6 +163,13 @@ void TPF_DataBase::FiltraNros(QString &pFiltro, const QString &pFieldNro, const 
         return;
     }
     Filtro(pFiltro, ListaIn(pFieldNro, valores, 0, int(valores.size()) - 1), pAnd);
+}
+
+QString TPF_DataBase::LiteralTexto(const QString &pTexto)
+{
+    QString r = pTexto;
+    r.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + r + u'\'';
 }
 
 void TPF_DataBase::FiltraStr(QString &pFiltro, const QString &pFieldStr, const QString &pStr, bool pAnd)
