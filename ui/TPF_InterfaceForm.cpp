@@ -3,7 +3,7 @@
 
 #include "ui/TPF_Interface.h"
 
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/types/Exceptions.h"
 #include "platform/widgets/TFieldDataLink.h"
 #include "platform/widgets/TTeclas.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/TAbsQuery.h"
 #include "core/data/TAbsTransaction.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 
 TOtr_SQLDML::TOtr_SQLDML(QObject *AOwner, TAbsDataBase *pBase) : TBase(AOwner, pBase)
 {

@@ -7,7 +7,7 @@
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TDtSetTemp.h"
 #include "core/data/TPF_DataBase.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/entity/TSQLPaginacao.h"
 
 #include <memory>

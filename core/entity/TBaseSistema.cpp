@@ -6,7 +6,7 @@
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TCacheTBase.h"
 #include "core/data/TPF_DataBase.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/entity/TBaseSistemaDinamica.h"
 #include "core/entity/T_ControleTBaseRegistro.h"
 #include "core/types/Exceptions.h"

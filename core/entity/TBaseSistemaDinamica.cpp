@@ -4,7 +4,7 @@
 #include "core/data/TAbsQuery.h"
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TDtSetTemp.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/entity/TBaseSistema.h"
 #include "core/types/Exceptions.h"
 

@@ -28,18 +28,8 @@ public:
     virtual void Atualizar() = 0;
 };
 
-class IMainForm
-{
-public:
-    virtual ~IMainForm() = default;
-    virtual void ShowModuloChines(QObject *Sender) = 0;
-    virtual void ShowForm(QWidget *&pFormVariavel, const TFormClass &pFormClass) = 0;
-    virtual void AddFormLista(QWidget *&pFormVariavel) = 0;
-    virtual void SetActiveClose(QWidget *&pFormVariavel) = 0;
-    virtual void FecharTelaAtiva() = 0;
-    virtual void AtivarTela(const QString &pCaption) = 0;
-    virtual void CriarMenuRelatorioDinamico() = 0;
-};
+// The main window's interface that opens screens lives with the form
+// framework (ui/IMainForm.h).
 
 class IMainFormMenus
 {

@@ -9,7 +9,7 @@
 #include "core/data/TAbsQuery.h"
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TBaseDadosPadrao.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/shell/TOtr_Ambiente.h"
 #include "core/types/TDadosGerais.h"
 #include "platform/dataset/TField.h"

@@ -2,7 +2,7 @@
 #include "ui_TfOtr_SQLDML.h"
 
 #include "core/data/TOtr_SQLDML.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/shell/TOtr_SysScriptLog.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"

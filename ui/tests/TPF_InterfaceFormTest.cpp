@@ -1,6 +1,6 @@
 #include "ui/tests/TelasTeste.h"
 
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "platform/dataset/TField.h"
 #include "core/shell/ServicosProvisorios.h"
 #include "ui/TMensagemAplicacao.h"

@@ -1,6 +1,6 @@
 #include "core/data/TAbsDtSet.h"
 #include "core/data/TAbsTransaction.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/entity/T_ControleTBaseRegistro.h"
 #include "core/entity/tests/ControladoresTeste.h"
 #include "core/types/Exceptions.h"

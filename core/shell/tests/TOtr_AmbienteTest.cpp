@@ -1,7 +1,7 @@
 #include "core/shell/TOtr_Ambiente.h"
 
 #include "core/data/TDtSetTemp.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
 #include "core/types/TIniFile.h"

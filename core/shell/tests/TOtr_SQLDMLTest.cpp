@@ -4,7 +4,7 @@
 #include "core/data/TAbsDtSet.h"
 #include "core/entity/TBaseSistemaDinamica.h"
 #include "core/data/TAbsQuery.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
 #include "platform/dataset/TField.h"

@@ -1,7 +1,7 @@
 #include "ui/forms/TfOtr_SQLDML.h"
 
 #include "core/data/TOtr_SQLDML.h"
-#include "core/entity/TAbsDtSrc.h"
+#include "core/data/TAbsDtSrc.h"
 #include "core/shell/TOtr_SysScriptLog.h"
 #include "core/types/Exceptions.h"
 #include "platform/widgets/TContainers.h"
