@@ -15,6 +15,7 @@
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
 #include "access/forms/TfLogin.h"
+#include "ui/lookup/TConsultaGenerica.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"
 #include "core/config/TSysCfgLoader.h"
@@ -142,6 +143,7 @@ int main(int argc, char **argv)
     T_SysControlleds::Criar();
     ligarServicos();
     T_Login::INICIALIZAR();
+    TConsultaGenerica::INICIALIZAR();
 
     if (args.contains(QStringLiteral("--automacao")))
         Automacao::Iniciar();
@@ -194,7 +196,10 @@ int main(int argc, char **argv)
         Automacao::Informar(QStringLiteral("JANELA ") + principal->windowTitle());
         app.exec();
     };
-    p.RemoverFontes = [] { TPF_Interface::RemoverFontes(); };
+    p.RemoverFontes = [] {
+        TConsultaGenerica::FINALIZAR();
+        TPF_Interface::RemoverFontes();
+    };
 
     int code = 0;
     try {

@@ -5,8 +5,10 @@
 // their form class.
 
 #include "ui/IMainForm.h"
+#include "ui/IMainFormEscurecer.h"
 
 #include <QMainWindow>
+#include <QPalette>
 
 class TfMainBase : public QMainWindow, public IMainForm
 {
@@ -28,8 +30,20 @@ public:
     explicit TfMain(QWidget *parent = nullptr);
 };
 
-class TfMainDashboard2 : public TfMainBase
+// Dims itself under the dialogs: one black overlay at alpha 160 over the
+// window for any number of requests, gone when the last one is released.
+class TfMainDashboard2 : public TfMainBase, public IMainFormEscurecer
 {
 public:
     explicit TfMainDashboard2(QWidget *parent = nullptr);
+    bool EscurecerTela(bool pEscurecer, bool pOverlayClicavel) override;
+    QWidget *Overlay() const { return FOverlay; }
+    int Escurecimentos() const { return FEscurecimentos; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QWidget *FOverlay = nullptr;
+    int FEscurecimentos = 0;
 };
