@@ -56,6 +56,9 @@ void TModalEscurecer::FormShow(QObject *Sender)
         if (MultLinksInModal())
             MultLinksInModal()(this);
     } catch (const EAbort &) {
+    } catch (Exception &e) {
+        e.SetMessage(QStringLiteral("Erro ao Desabilitar MultLink :") + e.Message());
+        throw;
     } catch (const std::exception &e) {
         throw TExceptionErroInterno(QStringLiteral("Erro ao Desabilitar MultLink :") + ExceptionMessage(e));
     }
@@ -65,6 +68,10 @@ void TModalEscurecer::FormShow(QObject *Sender)
         OnShow(Sender);
     } catch (const EAbort &) {
     } catch (const TExceptionPDVMsg &) {
+        throw;
+    } catch (Exception &e) {
+        // Raised again as the same class, its message prefixed.
+        e.SetMessage(QStringLiteral("Erro no \"onShow\" da tela :") + e.Message());
         throw;
     } catch (const std::exception &e) {
         throw TExceptionErroInterno(QStringLiteral("Erro no \"onShow\" da tela :") + ExceptionMessage(e));

@@ -7,8 +7,8 @@
 // A descendant puts its own show and close behaviour in OnShow and OnClose;
 // FormShow and FormClose run them with the dimming around them. Errors of
 // the show handler: EAbort is silent, TExceptionPDVMsg passes unchanged, any
-// other error is raised again as TExceptionErroInterno prefixed with
-// "Erro no "onShow" da tela :". When the show happens through Qt's own
+// other error is raised again, its message prefixed with
+// "Erro no "onShow" da tela :" (a foreign one as TExceptionErroInterno). When the show happens through Qt's own
 // showEvent, such an error goes to the application's exception handler.
 
 #include <QDialog>
