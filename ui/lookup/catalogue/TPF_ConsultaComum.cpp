@@ -162,7 +162,7 @@ TDBGridDrawColumnCell TPF_ConsultaComum::DestaqueLinha(const QString &pMarcador,
         const auto &colunas = Sender.VisibleColumns();
         while (coluna < colunas.size() && &colunas.at(coluna) != &Column)
             ++coluna;
-        const QString texto = Sender.Modelo()->Texto(Row, coluna);
+        const QString texto = Sender.Modelo()->index(Row, coluna).data(Qt::DisplayRole).toString();
         const TField *campo = Sender.Modelo()->CampoDaColuna(coluna);
         Qt::Alignment alinhamento = Qt::AlignLeft;
         if (campo && campo->Alignment() == TAlignment::taRightJustify)

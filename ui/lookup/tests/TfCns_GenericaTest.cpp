@@ -48,6 +48,23 @@ TEST_F(Dialogo, EnterSearchesFromTheEditorConfirmsOnTheGridAndWarnsOnAnEmptyOne)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(Dialogo, GridShowsTheTextsOfASearchOpenedWhileItsControlsWereOff)
+{
+    CriaPessoas();
+    QStringList textos;
+    responder = [&](TfCns_Generica &d) {
+        d.Pesquisar();
+        textos << d.DBGrid->Modelo()->index(0, 1).data().toString();
+        d.Pesquisar(); // reopened: new field objects
+        textos << d.DBGrid->Modelo()->index(1, 1).data().toString();
+        return 2;
+    };
+    TConsultaGenerica c;
+    DefinePessoas(c);
+    c.Execute();
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("ANA MARIA"), QStringLiteral("MARIANA")}));
+}
+
 TEST_F(Dialogo, TitleClicksOrderAscendingDescendingAscending)
 {
     CriaPessoas();
