@@ -2,6 +2,7 @@
 // trigger; the dialog is answered at once, never shown) against the same
 // lookup built anew each time (LazyLoading off), in the same process.
 
+#include "core/data/TAbsTransaction.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "tests/support/TestDatabase.h"
 #include "ui/lookup/TConsultaGenerica.h"
@@ -59,6 +60,11 @@ void BM_LookupConstruido(benchmark::State &state)
 {
     preparar();
     for (auto _ : state) {
+        // A lookup that is not cached: nothing in the cache answers for it.
+        state.PauseTiming();
+        TConsultaGenerica::FINALIZAR();
+        TConsultaGenerica::INICIALIZAR();
+        state.ResumeTiming();
         TConsultaGenerica c;
         definir(c);
         c.LazyLoading = false;
