@@ -16,16 +16,14 @@
 #include "ui/TPF_Mensagem.h"
 #include "ui/lookup/TCns_ConsultaGenerica.h"
 #include "ui/lookup/TFiltroPadrao.h"
+#include "ui_TfCns_Generica.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -45,23 +43,6 @@ int lerIndice(const QString &pTexto)
     bool ok = false;
     const int v = pTexto.trimmed().toInt(&ok);
     return ok && v > 0 ? v : 0;
-}
-
-TPanel *legenda(QWidget *pai, const char *nome, const QString &texto, const QColor &cor)
-{
-    auto *p = new TPanel(pai);
-    p->setObjectName(QString::fromLatin1(nome));
-    auto *l = new QHBoxLayout(p);
-    l->setContentsMargins(4, 2, 4, 2);
-    auto *forma = new TShape(p);
-    forma->setFixedSize(16, 16);
-    forma->SetBrushColor(cor);
-    forma->SetTag(-9999);
-    l->addWidget(forma);
-    l->addWidget(new QLabel(texto, p));
-    l->addStretch();
-    p->hide();
-    return p;
 }
 
 bool tipoTexto(TFiltroTipo t)
@@ -127,94 +108,46 @@ TfCns_Generica::~TfCns_Generica() = default;
 
 void TfCns_Generica::CriarControles()
 {
-    auto *raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
+    FUi = std::make_unique<Ui::TfCns_Generica>();
+    FUi->setupUi(this);
+    setObjectName(QStringLiteral("fCns_Generica"));
+    Panel = FUi->Panel;
+    Lbl_FiltrarPor = FUi->Lbl_FiltrarPor;
+    Lbl_TextTipoFiltro = FUi->Lbl_TextTipoFiltro;
+    Lbl_ValorCampo = FUi->Lbl_ValorCampo;
+    Lbl_DtInicial = FUi->Lbl_DtInicial;
+    Lbl_DtFinal = FUi->Lbl_DtFinal;
+    CmbBox_FiltrarPor = FUi->CmbBox_FiltrarPor;
+    CmbBox_TextTipo = FUi->CmbBox_TextTipo;
+    Ed_TextValorCampo = FUi->Ed_TextValorCampo;
+    NumEd_IntValorCampo = FUi->NumEd_IntValorCampo;
+    MskEd_DtIni = FUi->MskEd_DtIni;
+    MskEd_DtFim = FUi->MskEd_DtFim;
+    MskEd_FiltroComMascara = FUi->MskEd_FiltroComMascara;
+    Pn_Legenda = FUi->Pn_Legenda;
+    Pn_EstUnificado = FUi->Pn_EstUnificado;
+    Pn_Negativados = FUi->Pn_Negativados;
+    Pnl_Mediator = FUi->Pnl_Mediator;
+    Pnl_EmailGoogle = FUi->Pnl_EmailGoogle;
+    ScrollBox1 = FUi->ScrollBox1;
+    DBGrid = FUi->DBGrid;
 
-    Panel = new TPanel(this);
-    Panel->setObjectName(QStringLiteral("Panel"));
-    auto *g = new QGridLayout(Panel);
-    g->setContentsMargins(8, 4, 8, 6);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(2);
-    auto rotulo = [this](const char *nome, const char *texto) {
-        auto *l = new QLabel(QString::fromUtf8(texto), Panel);
-        l->setObjectName(QString::fromLatin1(nome));
-        return l;
-    };
-    Lbl_FiltrarPor = rotulo("Lbl_FiltrarPor", "Filtrar por:");
-    Lbl_TextTipoFiltro = rotulo("Lbl_TextTipoFiltro", "Tipo de Filtro:");
-    Lbl_ValorCampo = rotulo("Lbl_ValorCampo", "Valor do Campo:");
-    Lbl_DtInicial = rotulo("Lbl_DtInicial", "Periodo Inicial");
-    Lbl_DtFinal = rotulo("Lbl_DtFinal", "Periodo Final");
-    CmbBox_FiltrarPor = new TRzComboBox(Panel);
-    CmbBox_FiltrarPor->setObjectName(QStringLiteral("CmbBox_FiltrarPor"));
-    CmbBox_FiltrarPor->setMinimumWidth(160);
-    CmbBox_TextTipo = new TRzComboBox(Panel);
-    CmbBox_TextTipo->setObjectName(QStringLiteral("CmbBox_TextTipo"));
-    CmbBox_TextTipo->setMinimumWidth(130);
-    Ed_TextValorCampo = new TRzEdit(Panel);
-    Ed_TextValorCampo->setObjectName(QStringLiteral("Ed_TextValorCampo"));
-    NumEd_IntValorCampo = new TRzEdit(Panel);
-    NumEd_IntValorCampo->setObjectName(QStringLiteral("NumEd_IntValorCampo"));
-    NumEd_IntValorCampo->setAlignment(Qt::AlignRight);
-    MskEd_DtIni = new TRzMaskEdit(Panel);
-    MskEd_DtIni->setObjectName(QStringLiteral("MskEd_DtIni"));
-    MskEd_DtFim = new TRzMaskEdit(Panel);
-    MskEd_DtFim->setObjectName(QStringLiteral("MskEd_DtFim"));
     for (TRzMaskEdit *d : {MskEd_DtIni, MskEd_DtFim}) {
         d->SetEditMask(kMascaraData);
         d->SetTag(-999);
-        d->setFixedWidth(90);
         d->OnExit = [](QObject *s) { TPF_Interface::ExitDateValid(s); };
     }
-    MskEd_FiltroComMascara = new TRzMaskEdit(Panel);
-    MskEd_FiltroComMascara->setObjectName(QStringLiteral("MskEd_FiltroComMascara"));
-
-    // Every editor sits on the row of the filter combo; only those of the
-    // current kind are visible.
-    g->addWidget(Lbl_FiltrarPor, 0, 0);
-    g->addWidget(CmbBox_FiltrarPor, 1, 0);
-    g->addWidget(Lbl_TextTipoFiltro, 0, 1);
-    g->addWidget(CmbBox_TextTipo, 1, 1);
-    g->addWidget(Lbl_ValorCampo, 0, 2);
-    g->addWidget(Ed_TextValorCampo, 1, 2);
-    g->addWidget(NumEd_IntValorCampo, 1, 3);
-    g->addWidget(MskEd_FiltroComMascara, 1, 4);
-    g->addWidget(Lbl_DtInicial, 0, 5);
-    g->addWidget(MskEd_DtIni, 1, 5);
-    g->addWidget(Lbl_DtFinal, 0, 6);
-    g->addWidget(MskEd_DtFim, 1, 6);
-    g->setColumnStretch(2, 1);
-    g->setColumnStretch(3, 1);
-    g->setColumnStretch(4, 1);
-    raiz->addWidget(Panel);
-
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setWidgetResizable(true);
-    DBGrid = new TDBGrid(ScrollBox1);
-    DBGrid->setObjectName(QStringLiteral("DBGrid"));
-    DBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ScrollBox1->setWidget(DBGrid);
-    raiz->addWidget(ScrollBox1, 1);
-
-    Pn_Legenda = new TPanel(this);
-    Pn_Legenda->setObjectName(QStringLiteral("Pn_Legenda"));
-    Pn_Legenda->setFixedHeight(25);
-    auto *ll = new QHBoxLayout(Pn_Legenda);
-    ll->setContentsMargins(0, 0, 0, 0);
-    Pn_EstUnificado = legenda(Pn_Legenda, "Pn_EstUnificado", QStringLiteral("  Produto Principal"), QColor(255, 149, 9));
-    Pn_Negativados = legenda(Pn_Legenda, "Pn_Negativados", QStringLiteral("  Negativados"), QColor(255, 149, 149));
-    Pnl_Mediator = legenda(Pn_Legenda, "Pnl_Mediator", QStringLiteral("  Mediator"), QColor(255, 149, 149));
-    Pnl_EmailGoogle = legenda(Pn_Legenda, "Pnl_EmailGoogle", QStringLiteral("Contato do Google"), QColor(192, 220, 192));
+    const std::pair<TShape *, QColor> cores[] = {{FUi->Shp_Pn_EstUnificado, QColor(255, 149, 9)},
+                                                 {FUi->Shp_Pn_Negativados, QColor(255, 149, 149)},
+                                                 {FUi->Shp_Pnl_Mediator, QColor(255, 149, 149)},
+                                                 {FUi->Shp_Pnl_EmailGoogle, QColor(192, 220, 192)}};
+    for (const auto &[forma, cor] : cores) {
+        forma->SetBrushColor(cor);
+        forma->SetTag(-9999); // a colour legend
+    }
     for (TPanel *p : {Pn_EstUnificado, Pn_Negativados, Pnl_Mediator, Pnl_EmailGoogle})
-        ll->addWidget(p);
+        p->hide();
     Pn_Legenda->hide();
-    raiz->addWidget(Pn_Legenda);
 
     Ed_TextValorCampo->OnKeyPress = [](QObject *, QChar &k) {
         if (k >= u'a' && k <= u'z')
@@ -227,7 +160,6 @@ void TfCns_Generica::CriarControles()
         else
             TPF_Interface::KeyPressNumeric(s, k);
     };
-    CmbBox_FiltrarPor->OnChange = [this](QObject *) { CmbBox_FiltrarPorChange(); };
     QObject::connect(CmbBox_FiltrarPor, &QComboBox::currentIndexChanged, this, [this] { CmbBox_FiltrarPorChange(); });
 }
 

@@ -3,7 +3,7 @@
 // its kind take the value, Enter searches and Enter on a row confirms it
 // (answer 1). The dialog composes the statement itself (ComporConsulta) and
 // opens it through a generic query controller in its own read-only
-// transaction. Built once per definition and kept by the search driver's
+// transaction. Its layout is TfCns_Generica.ui. Built once per definition and kept by the search driver's
 // cache between uses; closing only hides it.
 
 #include "ui/dialogs/TModal.h"
@@ -11,6 +11,8 @@
 #include "ui/lookup/uT_Consulta.h"
 
 #include <QMap>
+
+#include <memory>
 
 class QLabel;
 class QScrollArea;
@@ -24,6 +26,10 @@ class TRzComboBox;
 class TRzEdit;
 class TRzMaskEdit;
 class IConsultaGenerica;
+
+namespace Ui {
+class TfCns_Generica;
+}
 
 using TAbsDataSetFiltroDinamico = std::function<bool(TDataSet &pQuery)>;
 
@@ -95,6 +101,7 @@ private:
     void ConfirmarLinha();
     void PesquisarEFocarGrid();
 
+    std::unique_ptr<Ui::TfCns_Generica> FUi;
     bool FPDV = false;
     bool FExecutadoSetup = false;
     QString FOrderField;
