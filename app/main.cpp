@@ -18,6 +18,7 @@
 #include "access/T_Login.h"
 #include "access/forms/TfCad_UsuarioSenha.h"
 #include "access/forms/TfLoginBase.h"
+#include "ui/lookup/TConsultaGenerica.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"
 #include "core/config/TSysCfgLoader.h"
@@ -148,6 +149,7 @@ int main(int argc, char **argv)
     ligarServicos();
     T_Login::INICIALIZAR();
     TPermissaoPadrao::INICIALIZAR();
+    TConsultaGenerica::INICIALIZAR();
 
     if (args.contains(QStringLiteral("--automacao")))
         Automacao::Iniciar();
@@ -200,7 +202,10 @@ int main(int argc, char **argv)
         Automacao::Informar(QStringLiteral("JANELA ") + principal->windowTitle());
         app.exec();
     };
-    p.RemoverFontes = [] { TPF_Interface::RemoverFontes(); };
+    p.RemoverFontes = [] {
+        TConsultaGenerica::FINALIZAR();
+        TPF_Interface::RemoverFontes();
+    };
 
     int code = 0;
     try {

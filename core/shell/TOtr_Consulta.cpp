@@ -25,7 +25,13 @@ void TOtr_Consulta::SetIniStr(const QString &Section, const QString &Ident, cons
 
 bool TOtr_Consulta::GetIniBool(const QString &pSecao, const QString &pChave, bool pDefault)
 {
+    // Written "1" or "0"; any whole number other than 0 is true. "S"/"N",
+    // which earlier versions of this program wrote, still read as they meant.
     const QString valor = GetIniStr(pSecao, pChave, QString()).trimmed().toUpper();
+    bool numero = false;
+    const int n = valor.toInt(&numero);
+    if (numero)
+        return n != 0;
     if (valor == QStringLiteral("S"))
         return true;
     if (valor == QStringLiteral("N"))
@@ -35,7 +41,7 @@ bool TOtr_Consulta::GetIniBool(const QString &pSecao, const QString &pChave, boo
 
 void TOtr_Consulta::SetIniBool(const QString &pSecao, const QString &pChave, bool pValor)
 {
-    SetIniStr(pSecao, pChave, pValor ? QStringLiteral("S") : QStringLiteral("N"));
+    SetIniStr(pSecao, pChave, pValor ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TOtr_Consulta::CriaPesquisaIni()
@@ -44,6 +50,5 @@ void TOtr_Consulta::CriaPesquisaIni()
     if (QFileInfo::exists(arquivo))
         return;
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
-    QFile f(arquivo);
-    f.open(QIODevice::WriteOnly | QIODevice::Append);
+    TIniFile(arquivo).WriteString(QStringLiteral("BANCO_DADOS"), QStringLiteral("INDEX"), QStringLiteral("0"));
 }

@@ -14,9 +14,11 @@ public:
     static QString GetIniStr(const QString &Section, const QString &Ident, const QString &Default);
     // Creates the file (and the product folder) when missing.
     static void SetIniStr(const QString &Section, const QString &Ident, const QString &Valor);
-    // "S" is true, "N" false; anything else gives the default.
+    // Written "1"/"0"; a whole number other than 0 reads true ("S"/"N" as
+    // well); anything else gives the default.
     static bool GetIniBool(const QString &pSecao, const QString &pChave, bool pDefault);
     static void SetIniBool(const QString &pSecao, const QString &pChave, bool pValor);
-    // Creates an empty file when there is none.
+    // Creates the folder and, when there is no file, the file with
+    // BANCO_DADOS/INDEX = 0.
     static void CriaPesquisaIni();
 };

@@ -116,6 +116,20 @@ void TDataSetModel::RecarregarColunas()
     endResetModel();
 }
 
+bool TDataSetModel::MapaDesatualizado() const
+{
+    if (!FDataSet || !FDataSet->Active())
+        return false;
+    if (FGrid->Columns().isEmpty() && FColunas.isEmpty() && FDataSet->FieldCount() > 0)
+        return true;
+    for (int i = 0; i < FColunas.size(); ++i) {
+        const TField *f = FDataSet->FindField(FColunas.at(i).FieldName);
+        if ((f ? f->Index() : -1) != FIndiceCampo.value(i, -1))
+            return true;
+    }
+    return false;
+}
+
 TField *TDataSetModel::CampoDaColuna(int pColuna) const
 {
     const int i = FIndiceCampo.value(pColuna, -1);
@@ -193,8 +207,15 @@ void TDataSetModel::DataSetEvent(TDataSet &dataSet, const TDataEventInfo &info)
         FGrid->SeguirCursor();
         return;
     case TDataEvent::DataSetChange:
-        beginResetModel();
-        endResetModel();
+        // Opened or reopened while its controls were off, the dataset only
+        // reports a change: its fields may be new objects by now.
+        if (MapaDesatualizado()) {
+            RecarregarColunas();
+            FGrid->AplicarLarguras();
+        } else {
+            beginResetModel();
+            endResetModel();
+        }
         FGrid->SeguirCursor();
         return;
     case TDataEvent::RowInserted:

@@ -53,6 +53,9 @@ public:
     void DataSetEvent(TDataSet &dataSet, const TDataEventInfo &info) override;
 
 private:
+    // The columns no longer point at the dataset's fields.
+    bool MapaDesatualizado() const;
+
     TDBGrid *FGrid;
     QPointer<TDataSet> FDataSet;
     QList<TColumn> FColunas;

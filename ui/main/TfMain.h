@@ -5,10 +5,12 @@
 // their form class.
 
 #include "ui/IMainForm.h"
+#include "ui/IMainFormEscurecer.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPalette>
 
 class TfMainBase : public QMainWindow, public IMainForm
 {
@@ -42,8 +44,20 @@ public:
     explicit TfMain(QWidget *parent = nullptr);
 };
 
-class TfMainDashboard2 : public TfMainBase
+// Dims itself under the dialogs: one black overlay at alpha 160 over the
+// window for any number of requests, gone when the last one is released.
+class TfMainDashboard2 : public TfMainBase, public IMainFormEscurecer
 {
 public:
     explicit TfMainDashboard2(QWidget *parent = nullptr);
+    bool EscurecerTela(bool pEscurecer, bool pOverlayClicavel) override;
+    QWidget *Overlay() const { return FOverlay; }
+    int Escurecimentos() const { return FEscurecimentos; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QWidget *FOverlay = nullptr;
+    int FEscurecimentos = 0;
 };

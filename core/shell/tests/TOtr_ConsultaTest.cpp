@@ -23,6 +23,8 @@ TEST(TOtr_Consulta, ValuesOfTheInterfaceMemoryRoundTripAndTheFileIsMadeOnDemand)
     EXPECT_FALSE(QFile::exists(ArquivoPesquisaIni())); // reading creates nothing
     TOtr_Consulta::CriaPesquisaIni();
     EXPECT_TRUE(QFile::exists(ArquivoPesquisaIni()));
+    EXPECT_EQ(TOtr_Consulta::GetIniStr(QStringLiteral("BANCO_DADOS"), QStringLiteral("INDEX"), QStringLiteral("x")),
+              QStringLiteral("0"));
 
     TOtr_Consulta::SetIniStr(QStringLiteral("BANCO_DADOS"), QStringLiteral("INDEX"), QStringLiteral("2"));
     EXPECT_EQ(TOtr_Consulta::GetIniStr(QStringLiteral("banco_dados"), QStringLiteral("index"), QString()), QStringLiteral("2"));
@@ -30,6 +32,11 @@ TEST(TOtr_Consulta, ValuesOfTheInterfaceMemoryRoundTripAndTheFileIsMadeOnDemand)
     EXPECT_TRUE(TOtr_Consulta::GetIniBool(QStringLiteral("USUARIO"), QStringLiteral("ATIVOS"), false));
     TOtr_Consulta::SetIniBool(QStringLiteral("USUARIO"), QStringLiteral("ATIVOS"), false);
     EXPECT_FALSE(TOtr_Consulta::GetIniBool(QStringLiteral("USUARIO"), QStringLiteral("ATIVOS"), true));
+    EXPECT_EQ(TOtr_Consulta::GetIniStr(QStringLiteral("USUARIO"), QStringLiteral("ATIVOS"), QString()), QStringLiteral("0"));
+    for (const char *verdadeiro : {"1", "2", "-1", "S"}) {
+        TOtr_Consulta::SetIniStr(QStringLiteral("USUARIO"), QStringLiteral("V"), QString::fromLatin1(verdadeiro));
+        EXPECT_TRUE(TOtr_Consulta::GetIniBool(QStringLiteral("USUARIO"), QStringLiteral("V"), false)) << verdadeiro;
+    }
     TOtr_Consulta::SetIniStr(QStringLiteral("USUARIO"), QStringLiteral("OUTRO"), QStringLiteral("talvez"));
     EXPECT_TRUE(TOtr_Consulta::GetIniBool(QStringLiteral("USUARIO"), QStringLiteral("OUTRO"), true));
     SetPathSistema(antigo);

@@ -1,0 +1,91 @@
+#pragma once
+// The common lookups of persons, companies and staff, and what the catalogue
+// members share: the role conditions of a role set, the result conversions,
+// the display handlers and the row highlights. Each member builds one
+// definition, runs it and turns the chosen row into a plain value: 0 or an
+// empty text when nothing was chosen. The callers are the screens of the
+// registry, sales, finance and fiscal areas.
+
+#include "core/types/CadastroTipos.h"
+#include "platform/dataset/TField.h"
+#include "ui/lookup/uT_Consulta.h"
+
+#include <QColor>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class TAbsTransaction;
+
+// The Google account integration the e-mail lookup synchronises through.
+class IGoogleContatos
+{
+public:
+    virtual ~IGoogleContatos() = default;
+    virtual bool UsuarioVinculado(int pUsuarioId) = 0;
+    virtual void Autenticar(int pUsuarioId) = 0;
+    virtual void SetExibirProgress(bool pExibir) = 0;
+    virtual void SincronizarContatos() = 0;
+};
+
+class TPF_ConsultaComum
+{
+public:
+    TPF_ConsultaComum() = delete;
+
+    static int Cadastro(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica,
+                        bool pAtivo, TAbsTransaction *pTransaction, bool pListarAtivoInativo,
+                        bool pDestacarNegativado);
+    static int Cadastro(const QString &pTitulo, const TCadastroTipos &pCadastroTipos);
+    static int Empresa();
+    static int Cliente();
+    // pTipoVendedor 255: any kind; pEmpresa 0: any company.
+    static int Vendedor(int pTipoVendedor, int pEmpresa);
+    static int VendedorInterno(int pTipoVendedor);
+    static int VendedorExterno(int pTipoVendedor);
+    static int Contabilista();
+    static int FuncionarioContabilidade(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                        bool pConsultaAutomatica);
+    static int FuncionarioContabilidade(const QString &pTitulo, const TCadastroTipos &pCadastroTipos);
+    static int FuncionarioBancoHoras(const QString &pWhere);
+    static QString CadastroEMail(const QString &pWhere);
+    static int EmpresasGrupo();
+    static int VendaGrupo();
+    static int Departamento();
+    static int Funcao();
+    static int HorarioREP();
+    static int RelogioREP();
+    static int UsuarioREP(const QString &pWhere);
+    static int HExtraREP();
+    static int ClienteCredito();
+
+    // ---- shared by the catalogue
+    // The role condition of a set over the given roles (see the .cpp).
+    static QString CondicaoPapeis(const TCadastroTipos &pTipos, bool pComFornecedor);
+    static int CadastroPorTipos(const QString &pTitulo, const TCadastroTipos &pCadastroTipos, const QString &pWhere);
+    static int FuncionarioContabilidadePorTipos(const QString &pTitulo, const TCadastroTipos &pCadastroTipos);
+    // The caller's text followed by a fixed fragment; one blank goes between
+    // them when the caller's text ends in neither a blank nor ")".
+    static QString JuntaFragmento(const QString &pWhere, const QString &pFragmento);
+    static int ParaInteiro(const QVariant &pValor);
+    static QString ParaTexto(const QVariant &pValor);
+
+    // A cell-drawing closure: rows whose marker column holds pValor are
+    // painted pCor (pCorSelecionada when selected); text is black.
+    static TDBGridDrawColumnCell DestaqueLinha(const QString &pMarcador, const QString &pValor, const QColor &pCor,
+                                               const QColor &pCorSelecionada);
+    static TDBGridDrawColumnCell DestaqueNegativado();
+    static TDBGridDrawColumnCell DestaqueProdutoPrincipal();
+    static TDBGridDrawColumnCell DestaqueEmailGoogle();
+
+    // The integration of the e-mail lookup and the current user's ID;
+    // replaceable. The stand-in reports every user as not linked.
+    static std::shared_ptr<IGoogleContatos> &Google();
+    static std::function<int()> &UsuarioAtual();
+
+    // The debtor statement of Cadastro.
+    static QString SQLNegativado();
+    static QString SQLCadastroEMail();
+    static QString SQLClienteCredito();
+};
