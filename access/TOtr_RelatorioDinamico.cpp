@@ -15,20 +15,12 @@ void lerSomenteLeitura(TAbsDataBase *pBase, const QString &pSQL, Ler pLer)
 {
     std::unique_ptr<TAbsTransactionReadOnly> tr(pBase->GetNewAbsTransactionReadOnly());
     std::unique_ptr<TAbsQuery> q(tr->GetNewAbsQuery());
-    tr->StartTransaction();
-    try {
+    tr->EmTransacao([&] {
         q->SQL().SetText(pSQL);
         q->Open();
         pLer(q.get());
         q->Close();
-        tr->Commit();
-    } catch (...) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 } // namespace
 

@@ -50,9 +50,8 @@ QVariantList primeiraLinha(const QString &pSQL, const QVariantMap &pParametros)
     TAbsDataBase *bd = TBaseDadosPadrao::BD();
     std::unique_ptr<TAbsTransaction> tr(bd->GetNewAbsTransactionReadOnly());
     std::unique_ptr<TAbsSQL> sql(tr->GetNewAbsSQL());
-    tr->StartTransaction();
     QVariantList linha;
-    try {
+    tr->EmTransacao([&] {
         sql->SQL().SetText(pSQL);
         for (auto it = pParametros.cbegin(); it != pParametros.cend(); ++it)
             sql->ParamByName(it.key()).SetValue(it.value());
@@ -61,14 +60,7 @@ QVariantList primeiraLinha(const QString &pSQL, const QVariantMap &pParametros)
             for (int i = 0; i < sql->FieldCount(); ++i)
                 linha << sql->Fields(i)->Value();
         sql->Close();
-        tr->Commit();
-    } catch (...) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
     return linha;
 }
 
@@ -119,8 +111,7 @@ void converterConta(int id, const QVariant &senhaLegada, const QVariant &codigoL
     TAbsDataBase *bd = TBaseDadosPadrao::BD();
     std::unique_ptr<TAbsTransaction> tr(bd->GetNewAbsTransaction());
     std::unique_ptr<TAbsSQL> sql(tr->GetNewAbsSQL());
-    tr->StartTransaction();
-    try {
+    tr->EmTransacao([&] {
         sql->SQL().SetText(QStringLiteral("UPDATE SYS_USUARIO\r"
                                           "SET NEW_SENHA = :NEW_SENHA,\r"
                                           "NEW_SALT  = :NEW_SALT_SENHA,\r"
@@ -134,14 +125,7 @@ void converterConta(int id, const QVariant &senhaLegada, const QVariant &codigoL
         sql->ParamByName(QStringLiteral("ID_USUARIO")).SetValue(id);
         sql->ExecQuery();
         sql->Close();
-        tr->Commit();
-    } catch (...) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 // The ID of the row of an older user table with that name and password; the

@@ -358,8 +358,7 @@ TSysModulo TPF_ControleUsuario::ProcuraModulo(const QString &pNomeModulo)
     TAbsDataBase *bd = TBaseDadosPadrao::BD();
     std::unique_ptr<TAbsTransaction> tr(bd->GetNewAbsTransaction());
     std::unique_ptr<TAbsQuery> q(tr->GetNewAbsQuery());
-    tr->StartTransaction();
-    try {
+    tr->EmTransacao([&] {
         q->SQL().SetText(QStringLiteral("select trim(MODULO) MODULO, DESCRICAO, TIPO, GRUPO, SUBGRUPO, "
                                         "PERMISSAO_MODULO, PERMISSOES_REFERENCIADAS from SYS_MODULO "
                                         "where trim(MODULO) = :MODULO"));
@@ -376,14 +375,7 @@ TSysModulo TPF_ControleUsuario::ProcuraModulo(const QString &pNomeModulo)
             modulo.REFERENTE = campo("PERMISSOES_REFERENCIADAS")->AsString();
         }
         q->Close();
-        tr->Commit();
-    } catch (...) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
     return modulo;
 }
 

@@ -373,8 +373,7 @@ void T_Login::CarregaCores(int pIDUser)
     TAbsDataBase *bd = TBaseDadosPadrao::BD();
     std::unique_ptr<TAbsTransaction> tr(bd->GetNewAbsTransaction());
     std::unique_ptr<TAbsSQL> sql(tr->GetNewAbsSQL());
-    tr->StartTransaction();
-    try {
+    tr->EmTransacao([&] {
         if (TDadosGerais::Instance()->UsuarioAtual()->CoresID.isNull()) {
             sql->SQL().SetText(QStringLiteral("select first 1 * from SYS_CORES_PARAMETROS"));
         } else {
@@ -395,12 +394,5 @@ void T_Login::CarregaCores(int pIDUser)
             }
         }
         sql->Close();
-        tr->Commit();
-    } catch (...) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }

@@ -31,22 +31,14 @@ QVariant contaPadrao()
 {
     std::unique_ptr<TAbsTransaction> tr(bd()->GetNewAbsTransaction());
     std::unique_ptr<TAbsSQL> sql(tr->GetNewAbsSQL());
-    tr->StartTransaction();
     QVariant conta;
-    try {
+    tr->EmTransacao([&] {
         sql->SQL().SetText(QStringLiteral("select first 1 FK_EMAIL_PADRAO from PARAMETROS order by ID"));
         sql->ExecQuery();
         if (!sql->IsEmpty())
             conta = sql->FieldByName(QStringLiteral("FK_EMAIL_PADRAO"))->Value();
         sql->Close();
-        tr->Commit();
-    } catch (...) {
-        try {
-            tr->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
     return conta;
 }
 

@@ -16,8 +16,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SUPP="$ROOT/tests/sanitizers"
 
+MODO=endereco
 if [[ "${1:-}" == "--thread" ]]; then
   shift
+  MODO=thread
   BUILD_DIR="${QS_TSAN_DIR:-$ROOT/build-tsan}"
   SANITIZE="-fsanitize=thread"
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
@@ -37,4 +39,30 @@ if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
 fi
 cmake --build "$BUILD_DIR" --parallel "${QS_JOBS:-$(nproc)}"
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+status=0
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@" || status=$?
+[[ $status -eq 0 || $MODO == thread || ! -f Testing/Temporary/LastTestsFailed.log ]] && exit $status
+
+# Each failed test is run once more, alone, since a parallel run of the
+# slowed-down suite can time out a loopback exchange. LeakSanitizer's own
+# tracer (the GCC 12 runtime) also crashes at process exit now and then while
+# it walks the dynamic TLS of the Firebird client's loaded modules ("Tracer
+# caught signal 11 ... LeakSanitizer has encountered a fatal error") after every
+# test of the process has passed: such a test is run with the leak check off,
+# AddressSanitizer and UBSan still on. Any other failure, a real leak report
+# among them, fails the run.
+mapfile -t falhas < <(sed 's/^[0-9]*://' Testing/Temporary/LastTestsFailed.log)
+status=0
+for teste in "${falhas[@]}"; do
+  padrao="^$(printf '%s' "$teste" | sed 's/[][\.^$*+?(){}|/]/\\&/g')\$"
+  saida=$(ctest -R "$padrao" --output-on-failure --timeout 600 2>&1) && continue
+  if grep -q 'LeakSanitizer has encountered a fatal error' <<<"$saida" &&
+     ! grep -qE 'detected memory leaks|ERROR: AddressSanitizer|runtime error|\[  FAILED  \]' <<<"$saida"; then
+    echo "$teste: LeakSanitizer's tracer failed at exit; run again without the leak check"
+    ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest -R "$padrao" --output-on-failure --timeout 600 && continue
+  else
+    printf '%s\n' "$saida"
+  fi
+  status=1
+done
+exit $status

@@ -191,3 +191,18 @@ TAbsTransactionReadOnly::TAbsTransactionReadOnly(QObject *owner) : TAbsTransacti
 {
     AddReadOnly();
 }
+
+void TAbsTransaction::EmTransacao(const std::function<void()> &pPasso)
+{
+    StartTransaction();
+    try {
+        pPasso();
+        Commit();
+    } catch (...) {
+        try {
+            Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}

@@ -40,6 +40,10 @@ public:
     void StartTransaction();
     void Commit();
     void Rollback();
+    // Starts the transaction, runs pPasso and commits; when anything fails,
+    // rolls back (a failing rollback does not hide the first error) and
+    // raises the first error.
+    void EmTransacao(const std::function<void()> &pPasso);
     void CommitRetaining();
     bool InTransaction() const { return FNroTransactionAberta != 0; }
     int NroTransactionAberta() const { return FNroTransactionAberta; }

@@ -143,7 +143,7 @@ void TBasePesquisaPaginada::CarregaProximaPagina()
         return;
     FPaginacaoCarregando = true;
     try {
-        EmTransacao(Transaction(), [this]() {
+        Transaction()->EmTransacao([this]() {
             if (OnBeforeCarregarProximaPagina)
                 OnBeforeCarregarProximaPagina(this);
             FRecontagem = FDtSetPaginado->Active() ? FDtSetPaginado->RecordCount() : 0;
@@ -171,7 +171,7 @@ void TBasePesquisaPaginada::VerificaProximaPagina(TDataSet &DataSet)
 
 void TBasePesquisaPaginada::CarregaTodos()
 {
-    EmTransacao(Transaction(), [this]() {
+    Transaction()->EmTransacao([this]() {
         FQuery->Close();
         FQuery->SQL().SetText(FSQLPaginacaoBase);
         FQuery->Open();

@@ -269,7 +269,7 @@ void TBaseSelecaoPaginada::CarregaProximaPagina()
             OnAfterCarregarProximaPagina(this);
     };
     try {
-        EmTransacao(Transaction(), [this]() {
+        Transaction()->EmTransacao([this]() {
             if (OnBeforeCarregarProximaPagina)
                 OnBeforeCarregarProximaPagina(this);
             if (FPaginacaoOffset == 0)
@@ -292,7 +292,7 @@ void TBaseSelecaoPaginada::CarregaTodos()
 {
     FPaginacaoCarregando = true;
     try {
-        EmTransacao(Transaction(), [this]() {
+        Transaction()->EmTransacao([this]() {
             ExecutaAntes(FSQLPaginacaoBase);
             FQuery->Close();
             FQuery->SQL().SetText(FSQLPaginacaoBase);

@@ -20,21 +20,6 @@ void TPaginacaoEstado::ReiniciaPaginacao(const QString &pSQL)
     FPaginacaoUltimaPagina = false;
 }
 
-void TPaginacaoEstado::EmTransacao(TAbsTransaction *pTransaction, const std::function<void()> &pPasso)
-{
-    pTransaction->StartTransaction();
-    try {
-        pPasso();
-        pTransaction->Commit();
-    } catch (...) {
-        try {
-            pTransaction->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 int TPaginacaoEstado::ContaRegistros(TAbsTransaction *pTransaction, const QString &pSQLContagem)
 {
     const bool iniciou = !pTransaction->InTransaction();

@@ -42,9 +42,6 @@ protected:
     // A new search from the first row of pSQL.
     void ReiniciaPaginacao(const QString &pSQL);
 
-    // Runs pPasso inside a started transaction of pTransaction: committed
-    // when it ends, rolled back (a rollback error swallowed) when it throws.
-    static void EmTransacao(TAbsTransaction *pTransaction, const std::function<void()> &pPasso);
     // The count the COUNT statement pSQLContagem returns (0 when it returns
     // no row), read in pTransaction, started and ended here when it was not
     // started.
