@@ -230,9 +230,17 @@ void TCad_Usuario::SendToDB()
         }
         ds->SetStatus(antes);
     }
+    const QVariant perfil = ds->IsEmpty() ? QVariant() : ds->FieldByName(S("FK_USUARIO_PERFIL"))->Value();
+    // The profile's rights are applied by a procedure after the user row is
+    // committed: a base without it would keep the user and lose the rights,
+    // so such a save is refused before anything is written.
+    if (!perfil.isNull()
+        && DataBase()->GetLookup(S("SP_SET_USUARIO_PERFIL"), S("RDB$PROCEDURE_NAME"), S("RDB$PROCEDURES"),
+                                 S("count(*)"), QString(), nullptr, false).toInt() == 0)
+        throw TExceptionValidacao(QStringLiteral("O perfil de acesso não pode ser aplicado nesta base: "
+                                                 "falta o procedimento SP_SET_USUARIO_PERFIL."));
     TBaseSistema::SendToDB();
     DataBase()->CacheInvalidate(S("SYS_USUARIO"));
-    const QVariant perfil = ds->IsEmpty() ? QVariant() : ds->FieldByName(S("FK_USUARIO_PERFIL"))->Value();
     if (!perfil.isNull()) {
         Transaction()->StartTransaction();
         try {

@@ -193,3 +193,20 @@ TEST_F(CadUsuario, TheSimplifiedSearchTakesBlanksAndCommasAlikeAndBindsItsTerms)
 }
 
 } // namespace
+
+namespace {
+
+// The profile's rights are applied by a procedure after the user row is
+// written: on a base without it nothing is written at all.
+TEST_F(CadUsuario, AProfileThatCannotBeAppliedRefusesTheSaveBeforeWriting)
+{
+    Exec(QStringLiteral("insert into SYS_USUARIO_PERFIL (ID, DESCRICAO) values (5, 'CAIXA')"));
+    cad->LoadFromDB({1});
+    cad->Editar();
+    F("FK_USUARIO_PERFIL")->SetValue(5);
+    EXPECT_EQ(Erro([&] { Salvar(); }), QStringLiteral("O perfil de acesso não pode ser aplicado nesta base: "
+                                                      "falta o procedimento SP_SET_USUARIO_PERFIL."));
+    EXPECT_TRUE(Coluna(1, "FK_USUARIO_PERFIL").isNull());
+}
+
+} // namespace
