@@ -5,6 +5,8 @@
 #include <QRecursiveMutex>
 #include <QMutexLocker>
 
+#include <atomic>
+
 using namespace qsfb;
 
 namespace {
@@ -42,9 +44,33 @@ struct FbEventListener::State : public Firebird::IEventCallbackImpl<FbEventListe
     QPointer<QObject> Context;
     FbEventListener *Owner = nullptr;
     std::weak_ptr<State> Self;
+    // The client counts its references to the callback: a server connection
+    // keeps one until the attachment detaches and may call back then, after
+    // the listener has stopped. The state keeps itself alive while the client
+    // holds a reference.
+    std::atomic<int> ClientRefs{0};
+    std::shared_ptr<State> HeldByClient;
 
-    void addRef() override {}
-    int release() override { return 1; }
+    void addRef() override
+    {
+        if (ClientRefs.fetch_add(1) == 0) {
+            QMutexLocker lock(&Mutex);
+            HeldByClient = Self.lock();
+        }
+    }
+    int release() override
+    {
+        const int left = ClientRefs.fetch_sub(1) - 1;
+        if (left == 0) {
+            std::shared_ptr<State> drop;
+            {
+                QMutexLocker lock(&Mutex);
+                drop.swap(HeldByClient);
+            }
+            // drop may be the last owner: nothing of this object is touched after it.
+        }
+        return left;
+    }
 
     void eventCallbackFunction(unsigned length, const ISC_UCHAR *events) override
     {
