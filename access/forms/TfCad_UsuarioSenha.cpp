@@ -1,7 +1,7 @@
 #include "access/forms/TfCad_UsuarioSenha.h"
 
-#include "access/TAlteracaoSenha.h"
 #include "access/TCad_Usuario.h"
+#include "access/forms/TAlteracaoSenhaTela.h"
 #include "access/forms/TfLoginEstilo.h"
 #include "core/data/TAbsDtSet.h"
 #include "core/types/Exceptions.h"
@@ -96,15 +96,7 @@ void TfCad_UsuarioSenha::Btn_EditarClick()
 
 void TfCad_UsuarioSenha::Btn_GravarClick()
 {
-    TAlteracaoSenha::Campo campo;
-    try {
-        TAlteracaoSenha::Validar(*FUsuario, ui->Ed_SenhaAntiga->text(), ui->Ed_NovaSenha->text(),
-                                 ui->Ed_ConfirmaSenha->text(), campo);
-    } catch (...) {
-        (campo == TAlteracaoSenha::Campo::SenhaAntiga ? ui->Ed_SenhaAntiga : ui->Ed_NovaSenha)->setFocus();
-        throw;
-    }
-    TAlteracaoSenha::AplicarNovaSenha(*FUsuario, ui->Ed_NovaSenha->text());
+    AlterarSenhaNaTela(*FUsuario, ui->Ed_SenhaAntiga, ui->Ed_NovaSenha, ui->Ed_ConfirmaSenha);
     FUsuario->Gravar();
     FUsuario->SendToDB();
     CarregaUsuario();

@@ -1,7 +1,7 @@
 #include "access/forms/TfCad_UsuarioSenhaDashboard2.h"
 
-#include "access/TAlteracaoSenha.h"
 #include "access/TCad_Usuario.h"
+#include "access/forms/TAlteracaoSenhaTela.h"
 #include "access/forms/TfLoginEstilo.h"
 #include "ui/TPF_Interface.h"
 
@@ -49,15 +49,7 @@ void TfCad_UsuarioSenhaDashboard2::showEvent(QShowEvent *e)
 
 void TfCad_UsuarioSenhaDashboard2::RzButton1Click()
 {
-    TAlteracaoSenha::Campo campo;
-    try {
-        TAlteracaoSenha::Validar(*FUsuario, ui->Ed_SenhaAntiga->text(), ui->Ed_NovaSenha->text(),
-                                 ui->Ed_ConfirmaSenha->text(), campo);
-    } catch (...) {
-        (campo == TAlteracaoSenha::Campo::SenhaAntiga ? ui->Ed_SenhaAntiga : ui->Ed_NovaSenha)->setFocus();
-        throw;
-    }
-    TAlteracaoSenha::AplicarNovaSenha(*FUsuario, ui->Ed_NovaSenha->text());
+    AlterarSenhaNaTela(*FUsuario, ui->Ed_SenhaAntiga, ui->Ed_NovaSenha, ui->Ed_ConfirmaSenha);
     done(1);
 }
 
