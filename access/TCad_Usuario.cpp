@@ -56,7 +56,14 @@ void TCad_Usuario::CreateBefore()
     DefTabela().TableName = S("SYS_USUARIO");
     DefTabela().Generator = S("GEN_SYS_USUARIO");
     DefTabela().GeneratorField = S("ID");
-    DefTabela().SQL_Select = S("SELECT * FROM SYS_USUARIO WHERE ID = :ID");
+    // The two lookup columns come with the row: on a load the lookups do not
+    // run (only when their key changes).
+    DefTabela().SQL_Select = S("SELECT SU.*, SUBSTRING(CAD.RAZAO_SOCIAL FROM 1 FOR 50) AS LKP_FUNCIONARIO,\n"
+                               "PRF.DESCRICAO AS LKP_PERFIL\n"
+                               "FROM SYS_USUARIO SU\n"
+                               "LEFT JOIN CADASTRO CAD ON CAD.ID = SU.FK_FUNCIONARIO AND CAD.CHK_FUNCIONARIO = 'S'\n"
+                               "LEFT JOIN SYS_USUARIO_PERFIL PRF ON PRF.ID = SU.FK_USUARIO_PERFIL\n"
+                               "WHERE SU.ID = :ID");
     AddCampoLookup(S("CADASTRO"), S("ID"), S("RAZAO_SOCIAL"), S("FK_FUNCIONARIO"), S("LKP_FUNCIONARIO"),
                    TFieldType::ftString, 50, S("CHK_FUNCIONARIO = 'S'"));
     AddCampoLookup(S("SYS_USUARIO_PERFIL"), S("ID"), S("DESCRICAO"), S("FK_USUARIO_PERFIL"), S("LKP_PERFIL"),

@@ -1,5 +1,7 @@
 #include "access/T_EMail.h"
 
+#include "access/TEnviadorSmtp.h"
+
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/types/ConstanteEmbutida.h"
@@ -77,6 +79,8 @@ void T_EMail::EnviarSegundoPlano(const TEMailConfig &pConfig, const TMensagens &
     std::shared_ptr<IEnviadorEmail> enviador;
     if (FabricaEnviador)
         enviador = FabricaEnviador();
+    else
+        enviador = std::make_shared<TEnviadorSmtp>();
     envios().start([pConfig, pEmails, pEventos, enviador] {
         try {
             if (!enviador)

@@ -4,9 +4,10 @@
 // none) and sending messages on a background thread with three events back
 // on the main thread.
 //
-// Sending goes through an IEnviadorEmail made by the installed factory; the
-// program installs its SMTP sender, tests install a fake. Without one every
-// send reports an error through the error event.
+// Sending goes through an IEnviadorEmail: the one the installed factory
+// makes (tests install a fake), else the SMTP sender (TEnviadorSmtp), which
+// reports "Envio de e-mail não configurado." through the error event when the
+// account names no server.
 //
 // Account passwords are stored encrypted (AES-256 text form with the key of
 // the setting KELVOR_CHAVE_AES) and are never logged or shown.

@@ -12,7 +12,7 @@ PACKAGES=(
   # package starts no service of its own.
   firebird3.0-server
   libgtest-dev libgmock-dev libbenchmark-dev
-  libssl-dev libboost-dev
+  libssl-dev libboost-dev libcurl4-openssl-dev
   libqpdf-dev
   libxlsxwriter-dev
   xvfb xauth

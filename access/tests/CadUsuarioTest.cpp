@@ -4,6 +4,8 @@
 
 #include "core/data/TAbsDtSet.h"
 #include "core/data/TAbsQuery.h"
+#include "core/data/TAbsTransaction.h"
+#include "core/data/TAbsDataBase.h"
 #include "core/types/Exceptions.h"
 #include "core/util/TPF_Criptografia.h"
 #include "platform/dataset/TField.h"
@@ -11,6 +13,8 @@
 #include "tests/support/DatabaseTest.h"
 
 #include <gtest/gtest.h>
+
+#include <QMap>
 
 #include <memory>
 
@@ -200,6 +204,8 @@ namespace {
 // written: on a base without it nothing is written at all.
 TEST_F(CadUsuario, AProfileThatCannotBeAppliedRefusesTheSaveBeforeWriting)
 {
+    // An older base, made before the procedure existed.
+    Exec(QStringLiteral("drop procedure SP_SET_USUARIO_PERFIL"));
     Exec(QStringLiteral("insert into SYS_USUARIO_PERFIL (ID, DESCRICAO) values (5, 'CAIXA')"));
     cad->LoadFromDB({1});
     cad->Editar();
@@ -207,6 +213,114 @@ TEST_F(CadUsuario, AProfileThatCannotBeAppliedRefusesTheSaveBeforeWriting)
     EXPECT_EQ(Erro([&] { Salvar(); }), QStringLiteral("O perfil de acesso não pode ser aplicado nesta base: "
                                                       "falta o procedimento SP_SET_USUARIO_PERFIL."));
     EXPECT_TRUE(Coluna(1, "FK_USUARIO_PERFIL").isNull());
+}
+
+} // namespace
+
+namespace {
+
+class CadUsuarioPerfil : public CadUsuario
+{
+protected:
+    void SetUp() override
+    {
+        CadUsuario::SetUp();
+        for (int id : {1, 2, 3})
+            Exec(QStringLiteral("insert into SYS_MODULO (ID, MODULO) values (?, ?)"), {id, QStringLiteral("TfMod%1").arg(id)});
+        Exec(QStringLiteral("insert into SYS_USUARIO_PERFIL (ID, DESCRICAO) values (5, 'CAIXA')"));
+        // The profile: module 1 everything but delete, module 2 access only.
+        Item(51, 1, {0, 0, 0, 1});
+        Item(52, 2, {0, 1, 1, 1});
+        // The user's own rows: module 1 refused, module 3 allowed.
+        Direito(1, 1, {1, 1, 1, 1});
+        Direito(2, 3, {0, 0, 0, 0});
+        Exec(QStringLiteral("set generator GEN_SYS_USUARIO_MUDULO to 100"));
+    }
+    void Item(int id, int modulo, const QList<int> &d)
+    {
+        Exec(QStringLiteral("insert into SYS_USUARIO_PERFIL_ITEM (ID, FK_USUARIO_PERFIL, FK_MODULO, PERMISSAO, "
+                            "PERMISSAO_NOVO, PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (?, 5, ?, ?, ?, ?, ?)"),
+             {id, modulo, d[0], d[1], d[2], d[3]});
+    }
+    void Direito(int id, int modulo, const QList<int> &d)
+    {
+        Exec(QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, PERMISSAO_NOVO, "
+                            "PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (?, 1, ?, ?, ?, ?, ?)"),
+             {id, modulo, d[0], d[1], d[2], d[3]});
+    }
+    // Module -> its four rights, for user 1.
+    QMap<int, QList<int>> Direitos()
+    {
+        std::unique_ptr<TAbsTransaction> tr(BD->GetNewAbsTransaction());
+        std::unique_ptr<TAbsQuery> q(tr->GetNewAbsQuery());
+        tr->StartTransaction();
+        q->SQL().SetText(QStringLiteral("select FK_MODULO, PERMISSAO, PERMISSAO_NOVO, PERMISSAO_EDITAR, "
+                                        "PERMISSAO_EXCLUIR from SYS_USUARIO_MODULO where FK_USUARIO = 1"));
+        q->Open();
+        QMap<int, QList<int>> r;
+        auto v = [&](const char *c) { return q->FieldByName(QString::fromLatin1(c))->AsInteger(); };
+        for (q->First(); !q->Eof(); q->Next()) {
+            EXPECT_FALSE(r.contains(v("FK_MODULO"))) << "one row per module";
+            r[v("FK_MODULO")] = {v("PERMISSAO"), v("PERMISSAO_NOVO"), v("PERMISSAO_EDITAR"), v("PERMISSAO_EXCLUIR")};
+        }
+        q->Close();
+        tr->Commit();
+        return r;
+    }
+};
+
+TEST_F(CadUsuarioPerfil, AUserSavedWithAProfileGetsTheProfilesRightsAndKeepsTheOthers)
+{
+    const QMap<int, QList<int>> proprios{{1, {1, 1, 1, 1}}, {3, {0, 0, 0, 0}}};
+    // Without a profile nothing changes.
+    cad->LoadFromDB({1});
+    cad->Editar();
+    EXPECT_EQ(Erro([&] { Salvar(); }), QString());
+    EXPECT_EQ(Direitos(), proprios);
+
+    cad->LoadFromDB({1});
+    cad->Editar();
+    F("FK_USUARIO_PERFIL")->SetValue(5);
+    EXPECT_EQ(Erro([&] { Salvar(); }), QString());
+    EXPECT_EQ(Coluna(1, "FK_USUARIO_PERFIL").toInt(), 5);
+    const QMap<int, QList<int>> comPerfil{{1, {0, 0, 0, 1}}, {2, {0, 1, 1, 1}}, {3, {0, 0, 0, 0}}};
+    EXPECT_EQ(Direitos(), comPerfil);
+
+    // Saved again after the profile changed: the user follows it, still one
+    // row per module.
+    Exec(QStringLiteral("update SYS_USUARIO_PERFIL_ITEM set PERMISSAO = 1 where ID = 52"));
+    cad->LoadFromDB({1});
+    cad->Editar();
+    EXPECT_EQ(Erro([&] { Salvar(); }), QString());
+    EXPECT_EQ(Direitos().value(2), (QList<int>{1, 1, 1, 1}));
+}
+
+// The two lookup columns come from the employee (only an employee's row) and
+// the profile.
+TEST_F(CadUsuarioPerfil, TheEmployeeAndProfileLookupsShowTheirNames)
+{
+    Exec(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO) values (20, 'CLIENTE', 'N')"));
+    Exec(QStringLiteral("insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO, FK_USUARIO_PERFIL) "
+                        "values (2, 'BIA', 0, 11, 5)"));
+    Exec(QStringLiteral("insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (3, 'CAIO', 0, 20)"));
+    Exec(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO) values (21, ?, 'S')"),
+         {QString(80, u'X')});
+    Exec(QStringLiteral("insert into SYS_USUARIO (ID, NOME, STATUS, FK_FUNCIONARIO) values (4, 'DAVI', 0, 21)"));
+    const struct
+    {
+        int id;
+        QString funcionario, perfil;
+    } casos[] = {
+        {1, QStringLiteral("PESSOA 10"), QString()},
+        {2, QStringLiteral("PESSOA 11"), QStringLiteral("CAIXA")},
+        {3, QString(), QString()},
+        {4, QString(50, u'X'), QString()},
+    };
+    for (const auto &c : casos) {
+        cad->LoadFromDB({c.id});
+        EXPECT_EQ(F("LKP_FUNCIONARIO")->AsString(), c.funcionario) << c.id;
+        EXPECT_EQ(F("LKP_PERFIL")->AsString(), c.perfil) << c.id;
+    }
 }
 
 } // namespace

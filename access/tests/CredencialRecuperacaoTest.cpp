@@ -9,12 +9,15 @@
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/types/CarregaIniSistema.h"
 #include "core/types/Constante.h"
+#include "core/types/ConstanteEmbutida.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
 #include "core/types/TemasSistema.h"
 #include "core/util/TPF_Criptografia.h"
 
 #include "tests/support/DatabaseTest.h"
+
+#include "ServidorSmtpFalso.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -385,6 +388,52 @@ TEST_F(AcessoDb, TheCodeIsMailedAndAcceptedOnceWithinItsLifetimeAndTries)
     r.EnviarEmail(eventos);
     AguardarEmail();
     EXPECT_EQ(erros, QStringList{QStringLiteral("servidor recusou")});
+}
+
+// With no fake installed the recovery goes through the SMTP sender: without a
+// server configured it says so, with the company's account it delivers the
+// code to the employee's address.
+TEST_F(AcessoDb, TheRecoveryMailGoesOutThroughTheCompanysAccount)
+{
+    T_EMail::FabricaEnviador = nullptr;
+    const QByteArray hostAntigo = qgetenv("KELVOR_EMAIL_HOST");
+    qunsetenv("KELVOR_EMAIL_HOST");
+    Pessoa(10, QStringLiteral("ana@exemplo.com.br"));
+    Usuario(1, QStringLiteral("ANA"), QStringLiteral("SENHA1"), QString(), 0, 10);
+    T_RecuperaSenha r;
+    r.LocalizarCadastro(QStringLiteral("ANA"));
+    QObject contexto;
+    int finais = 0;
+    QStringList erros;
+    TEventosEmailsSegundoPlano eventos{&contexto, nullptr, [&] { ++finais; }, [&](const QString &e) { erros << e; }};
+
+    r.EnviarEmail(eventos);
+    AguardarEmail();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Envio de e-mail não configurado.")});
+    EXPECT_EQ(finais, 0);
+
+    ServidorSmtpFalso servidor;
+    Exec(QStringLiteral("insert into EMAIL (ID, HOST, PORTA, USUARIO, SENHA, TLS, REMETENTE, NOME_REMETENTE) "
+                        "values (3, '127.0.0.1', ?, 'conta', ?, 'N', 'avisos@exemplo.com.br', 'Kelvor Sistemas')"),
+         {servidor.Porta(), TPF_Criptografia::CriptografarAES256(QStringLiteral("senha-da-conta"), ConstanteEmbutidaA())});
+    Exec(QStringLiteral("update PARAMETROS set FK_EMAIL_PADRAO = 3"));
+    erros.clear();
+    r.EnviarEmail(eventos);
+    AguardarEmail();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+    EXPECT_EQ(finais, 1);
+    const ServidorSmtpFalso::TSessao sessao = servidor.Sessao();
+    EXPECT_EQ(sessao.auth, QByteArray("\0conta\0senha-da-conta", 21));
+    EXPECT_EQ(sessao.mailFrom, QByteArray("<avisos@exemplo.com.br>"));
+    EXPECT_EQ(sessao.rcpt, QList<QByteArray>{"<ana@exemplo.com.br>"});
+    const QByteArray dados = sessao.dados;
+    const QString corpo = QString::fromUtf8(QByteArray::fromBase64(dados.mid(dados.indexOf("\r\n\r\n") + 4)));
+    const QString codigo =
+        QRegularExpression(QStringLiteral("font-weight:bold;color:#212529;\">(\\d+)<")).match(corpo).captured(1);
+    ASSERT_EQ(codigo.size(), 4) << corpo.toStdString();
+    EXPECT_TRUE(r.ValidaCodigo(codigo));
+    if (!hostAntigo.isNull())
+        qputenv("KELVOR_EMAIL_HOST", hostAntigo);
 }
 
 TEST_F(AcessoDb, AnInactiveUserGetsNoMail)
