@@ -40,12 +40,16 @@ QString padraoTexto(const QString &pTexto, int pTipo)
     }
 }
 
-// A decimal as typed (either separator), 0 when it is none.
+// A decimal as typed (either separator) or written with thousands
+// separators: with both "." and "," the last one is the decimal separator;
+// with one of them only, that one. 0 when it is no number.
 double lerNumero(QString pTexto)
 {
     pTexto = pTexto.trimmed();
-    if (pTexto.contains(QLatin1Char(',')))
-        pTexto = pTexto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    const qsizetype ponto = pTexto.lastIndexOf(QLatin1Char('.')), virgula = pTexto.lastIndexOf(QLatin1Char(','));
+    if (ponto >= 0 && virgula >= 0)
+        pTexto.remove(ponto > virgula ? QLatin1Char(',') : QLatin1Char('.'));
+    pTexto.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = pTexto.toDouble(&ok);
     return ok ? v : 0;

@@ -47,3 +47,35 @@ QString TFiltroPadraoComMascara::Descricao() const
 {
     return TFiltroPadrao::Descricao() + QLatin1Char('|') + FValor + QLatin1Char('|') + FMascara;
 }
+
+TFiltroPadraoTexto::TFiltroPadraoTexto(QObject *pOwner, const QString &pField, const QString &pValor, int pTipoTexto,
+                                       TFiltroTipo pFiltroTipo)
+    : TFiltroPadrao(pOwner, pField, pFiltroTipo), FValor(pValor), FTipoTexto(pTipoTexto)
+{
+}
+
+TFiltroPadrao *TFiltroPadraoTexto::Clonar(QObject *pOwner) const
+{
+    return new TFiltroPadraoTexto(pOwner, Field(), FValor, FTipoTexto, FiltroTipo());
+}
+
+QString TFiltroPadraoTexto::Descricao() const
+{
+    return TFiltroPadrao::Descricao() + QLatin1Char('|') + FValor + QLatin1Char('|') + QString::number(FTipoTexto);
+}
+
+TFiltroPadraoNumero::TFiltroPadraoNumero(QObject *pOwner, const QString &pField, double pValor,
+                                         TFiltroTipo pFiltroTipo)
+    : TFiltroPadrao(pOwner, pField, pFiltroTipo), FValor(pValor)
+{
+}
+
+TFiltroPadrao *TFiltroPadraoNumero::Clonar(QObject *pOwner) const
+{
+    return new TFiltroPadraoNumero(pOwner, Field(), FValor, FiltroTipo());
+}
+
+QString TFiltroPadraoNumero::Descricao() const
+{
+    return TFiltroPadrao::Descricao() + QLatin1Char('|') + QString::number(FValor, 'g', 17);
+}

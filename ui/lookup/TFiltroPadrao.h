@@ -49,3 +49,36 @@ public:
 private:
     QString FValor, FMascara;
 };
+
+// A text kind (TpFltr_Texto or TpFltr_TextoComposto): the text to search and,
+// for TpFltr_Texto, the match choice (0 "Contendo:", 1 "Igual a:",
+// 2 "Começando por:", 3 "Terminando por:").
+class TFiltroPadraoTexto : public TFiltroPadrao
+{
+public:
+    TFiltroPadraoTexto(QObject *pOwner, const QString &pField, const QString &pValor, int pTipoTexto = 0,
+                       TFiltroTipo pFiltroTipo = TFiltroTipo::TpFltr_Texto);
+    const QString &Valor() const { return FValor; }
+    int TipoTexto() const { return FTipoTexto; }
+    TFiltroPadrao *Clonar(QObject *pOwner) const override;
+    QString Descricao() const override;
+
+private:
+    QString FValor;
+    int FTipoTexto;
+};
+
+// A number kind: TpFltr_Inteiro takes the value's integer part, TpFltr_Numero
+// the value with two decimals.
+class TFiltroPadraoNumero : public TFiltroPadrao
+{
+public:
+    TFiltroPadraoNumero(QObject *pOwner, const QString &pField, double pValor,
+                        TFiltroTipo pFiltroTipo = TFiltroTipo::TpFltr_Inteiro);
+    double Valor() const { return FValor; }
+    TFiltroPadrao *Clonar(QObject *pOwner) const override;
+    QString Descricao() const override;
+
+private:
+    double FValor;
+};

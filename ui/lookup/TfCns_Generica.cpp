@@ -7,6 +7,7 @@
 #include "core/shell/TOtr_Consulta.h"
 #include "core/types/Exceptions.h"
 #include "core/util/TPF_Criptografia.h"
+#include "platform/dataset/TField.h"
 #include "platform/widgets/TContainers.h"
 #include "platform/widgets/TControlesDados.h"
 #include "platform/widgets/TDBGrid.h"
@@ -24,6 +25,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolTip>
+#include <QMouseEvent>
 
 namespace {
 
@@ -72,8 +75,14 @@ TfCns_Generica::TfCns_Generica(QWidget *pOwner, bool pPdv, bool pPaginada,
     // FormCreate
     const QSize tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
                                                         : QSize(1280, 800);
+    if (FPDV) {
+        FOldWidth = width();
+        for (TRzComboBox *c : {CmbBox_FiltrarPor, CmbBox_TextTipo})
+            c->SetTag(-666);
+    }
     const double fator = FPDV ? 0.9 : 0.7;
     resize(int(tela.width() * fator), int(tela.height() * fator));
+    DBGrid->viewport()->installEventFilter(this);
     if (TDataSet *ds = ConsultaDataSet()) {
         auto anterior = ds->AfterOpen;
         ds->AfterOpen = [this, anterior](TDataSet &d) {
@@ -236,19 +245,128 @@ void TfCns_Generica::SetLayout()
     DBGrid->ColumnsChanged();
     DBGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
-    const QSize tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
-                                                        : QSize(1280, 800);
-    if (soma > tela.width())
-        resize(int(tela.width() * 0.8), height());
-    else
-        resize(std::max(soma + 45, 480), height());
+    if (FPDV) {
+        AjustarLarguraPDV(soma);
+    } else {
+        const QSize tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
+                                                            : QSize(1280, 800);
+        if (soma > tela.width())
+            resize(int(tela.width() * 0.8), height());
+        else
+            resize(std::max(soma + 45, 480), height());
+    }
 
     TPF_Interface::SetupInterface(this);
+    if (FPDV) {
+        for (QWidget *e : std::initializer_list<QWidget *>{Ed_TextValorCampo, NumEd_IntValorCampo, MskEd_DtIni,
+                                                           MskEd_DtFim, MskEd_FiltroComMascara}) {
+            QFont f = e->font();
+            f.setFamily(QStringLiteral("Segoe UI Light"));
+            e->setFont(f);
+        }
+        ResizeKit1ExitResize();
+    }
     // The lookup's title must be readable and the window movable: the
     // dialog keeps a title bar in every theme (a tool window).
     setWindowFlags((windowFlags() & ~Qt::FramelessWindowHint) | Qt::Tool | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     ConsultaAutomatica();
+}
+
+// Point-of-sale presentation: narrow columns share the room the form has.
+void TfCns_Generica::AjustarLarguraPDV(int pSoma)
+{
+    QList<TColumn> &colunas = DBGrid->Columns();
+    if (colunas.isEmpty() || pSoma >= width() - 10)
+        return;
+    const int extra = (width() - pSoma - 50) / int(colunas.size());
+    for (TColumn &c : colunas)
+        c.Width += extra;
+    DBGrid->ColumnsChanged();
+}
+
+void TfCns_Generica::ResizeKit1ExitResize()
+{
+    if (!FPDV || FOldWidth <= 0)
+        return;
+    const int tamanho = std::min(14, int(8.0 / FOldWidth * width()));
+    if (tamanho <= 0)
+        return;
+    QFont f = DBGrid->font();
+    f.setPointSize(tamanho);
+    DBGrid->setFont(f);
+    QFont titulo = DBGrid->horizontalHeader()->font();
+    titulo.setPointSize(tamanho);
+    DBGrid->horizontalHeader()->setFont(titulo);
+    for (TRzComboBox *c : {CmbBox_FiltrarPor, CmbBox_TextTipo}) {
+        QFont fc = c->font();
+        if (Ed_TextValorCampo->font().pointSize() > 0)
+            fc.setPointSize(Ed_TextValorCampo->font().pointSize());
+        c->setFont(fc);
+        c->setFixedHeight(Ed_TextValorCampo->sizeHint().height());
+    }
+}
+
+void TfCns_Generica::resizeEvent(QResizeEvent *pEvento)
+{
+    TModal::resizeEvent(pEvento);
+    ResizeKit1ExitResize();
+    DBGrid->viewport()->update();
+}
+
+const QString &TfCns_Generica::CaptionExcecoes()
+{
+    static const QString c = QStringLiteral("Exceções - Pressione ESC caso não se enquadre");
+    return c;
+}
+
+QString TfCns_Generica::QuebraDescricao(const QString &pTexto)
+{
+    // Positions counted from 1, as the text grows with every break.
+    QString r = pTexto;
+    for (qsizetype i = 1; i <= r.size(); ++i) {
+        if (i % 90 != 0)
+            continue;
+        qsizetype j = i;
+        while (j >= 2 && r.at(j - 1) != u' ')
+            --j;
+        r.insert((j >= 2 ? j : i) - 1, QStringLiteral("\r\n"));
+        i += 2;
+    }
+    return r;
+}
+
+QString TfCns_Generica::DicaDescricao(const QPoint &pPos) const
+{
+    const QModelIndex i = DBGrid->indexAt(pPos);
+    const QList<TColumn> &colunas = DBGrid->Modelo()->Colunas();
+    if (!i.isValid() || i.column() >= colunas.size() ||
+        colunas.at(i.column()).FieldName.compare(QStringLiteral("Descricao"), Qt::CaseInsensitive) != 0)
+        return {};
+    return QuebraDescricao(DBGrid->Modelo()->Texto(i.row(), i.column()));
+}
+
+void TfCns_Generica::MostrarDica(const QPoint &pPos)
+{
+    const QString dica = DicaDescricao(pPos);
+    if (dica.isEmpty()) {
+        if (!FDica.isEmpty())
+            QToolTip::hideText();
+        FDica.clear();
+        return;
+    }
+    if (dica == FDica)
+        return;
+    FDica = dica;
+    QToolTip::showText(DBGrid->viewport()->mapToGlobal(pPos + QPoint(0, 18)), dica, DBGrid->viewport(), QRect(),
+                       10000);
+}
+
+bool TfCns_Generica::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (FDicaDescricao && pObjeto == DBGrid->viewport() && pEvento->type() == QEvent::MouseMove)
+        MostrarDica(static_cast<QMouseEvent *>(pEvento)->position().toPoint());
+    return TModal::eventFilter(pObjeto, pEvento);
 }
 
 void TfCns_Generica::SetLayoutLazyLoad()
@@ -288,8 +406,19 @@ void TfCns_Generica::AplicarFiltroPadrao()
         MskEd_DtFim->SetText(periodo->DataFin().toString(QStringLiteral("dd/MM/yyyy")));
     } else if (comMascara) {
         MskEd_FiltroComMascara->SetText(comMascara->Valor());
+    } else if (auto *texto = dynamic_cast<const TFiltroPadraoTexto *>(FFiltroPadrao); texto && tipoTexto(f.TipoFiltro)) {
+        // As the editor takes typed text: in capitals.
+        Ed_TextValorCampo->SetText(texto->Valor().toUpper());
+        if (f.TipoFiltro == TFiltroTipo::TpFltr_Texto && texto->TipoTexto() >= 0 &&
+            texto->TipoTexto() < CmbBox_TextTipo->count())
+            CmbBox_TextTipo->setCurrentIndex(texto->TipoTexto());
+    } else if (auto *numero = dynamic_cast<const TFiltroPadraoNumero *>(FFiltroPadrao);
+               numero && f.TipoFiltro == TFiltroTipo::TpFltr_Inteiro) {
+        NumEd_IntValorCampo->SetText(QString::number(qlonglong(numero->Valor())));
+    } else if (numero && f.TipoFiltro == TFiltroTipo::TpFltr_Numero) {
+        NumEd_IntValorCampo->SetText(TField::FormatFloat(QStringLiteral("#,##0.00"), numero->Valor()));
     } else {
-        // No default-filter class carries a typed value for the other kinds.
+        // Option lists, and a kind given without its value.
         throw TExceptionErroInterno(QStringLiteral("Tipo de filtro padrão não implementado."));
     }
 }
@@ -447,6 +576,9 @@ void TfCns_Generica::FormShowHandler()
     Ed_TextValorCampo->setVisible(true);
     if (FDBGridDrawColumnCell)
         DBGrid->OnDrawColumnCell = FDBGridDrawColumnCell;
+    FDicaDescricao = vDefinicao.FormCaption.compare(CaptionExcecoes(), Qt::CaseInsensitive) == 0;
+    DBGrid->viewport()->setMouseTracking(FDicaDescricao);
+    FDica.clear();
     RestaurarIndice();
     if ((!vFiltros.isEmpty() && FFiltroPadrao) || FConsultaAutomatico || vFiltros.isEmpty())
         DBGrid->setFocus();

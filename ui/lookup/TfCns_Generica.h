@@ -73,6 +73,22 @@ public:
     void CmbBox_FiltrarPorChange();
     void DBGridTitleClick(const QString &pFieldName);
 
+    // The exception lookup's caption: its grid shows a row's description,
+    // wrapped, as a hint under the pointer.
+    static const QString &CaptionExcecoes();
+    // A description wrapped for the hint: lines of at most 90 characters,
+    // broken before the last blank of each (or at the 90th character).
+    static QString QuebraDescricao(const QString &pTexto);
+    // The description hint for the grid cell under pPos (viewport
+    // coordinates); empty over any other column.
+    QString DicaDescricao(const QPoint &pPos) const;
+    const QString &DicaAtual() const { return FDica; }
+    bool PDV() const { return FPDV; }
+    int LarguraOriginal() const { return FOldWidth; }
+    // Point-of-sale presentation: grid and title fonts follow the width, the
+    // combos the value editor.
+    void ResizeKit1ExitResize();
+
     // The memory section of this lookup in "PESQUISA.INI".
     QString SecaoMemoria() const;
     QString DigestoMemoria() const;
@@ -88,8 +104,14 @@ public:
     QScrollArea *ScrollBox1;
     TDBGrid *DBGrid;
 
+protected:
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
+    void resizeEvent(QResizeEvent *pEvento) override;
+
 private:
     void CriarControles();
+    void MostrarDica(const QPoint &pPos);
+    void AjustarLarguraPDV(int pSoma);
     void FormShowHandler();
     void AplicarFiltroPadrao();
     void RestaurarIndice();
@@ -103,6 +125,9 @@ private:
 
     std::unique_ptr<Ui::TfCns_Generica> FUi;
     bool FPDV = false;
+    int FOldWidth = 0;
+    bool FDicaDescricao = false;
+    QString FDica;
     bool FExecutadoSetup = false;
     QString FOrderField;
     bool FOrderDesc = false;

@@ -10,7 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -202,6 +207,99 @@ TEST_F(Dialogo, DefaultFilterSearchesAtOnceAndAnUnknownFieldStopsTheLookup)
     }
 }
 
+// Default filters of the text and number kinds carry their value: the dialog
+// fills the editor (and the match choice) and searches at once.
+TEST_F(Dialogo, ATypedDefaultFilterFillsItsEditorAndSearches)
+{
+    Executar(QStringLiteral("create table TST_ITEM (ID integer, NOME varchar(40), GRUPO integer, VALOR numeric(15, 2))"));
+    Inserir({QStringLiteral("insert into TST_ITEM values (1, 'ANA MARIA', 1, 1234.50)"),
+             QStringLiteral("insert into TST_ITEM values (2, 'MARIANA', 1, 12)"),
+             QStringLiteral("insert into TST_ITEM values (3, 'BRUNO', 2, 1234.5)"),
+             QStringLiteral("insert into TST_ITEM values (4, 'CAIO', 2, 7)")});
+    auto define = [](TConsultaGenerica &c) {
+        c.vDefinicao.FormCaption = QStringLiteral("Itens");
+        c.vDefinicao.SQLSelect = QStringLiteral("select * from TST_ITEM");
+        c.vDefinicao.SQLOrdem = QStringLiteral("ID");
+        c.vDefinicao.FieldResult = QStringLiteral("ID");
+        c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 60);
+        c.AddFiltro(QStringLiteral("Nome"), QStringLiteral("NOME"), QStringLiteral("NOME"), TFiltroTipo::TpFltr_Texto);
+        c.AddFiltro(QStringLiteral("Nome em parte"), QStringLiteral("NOME_PARTE"), QStringLiteral("NOME"),
+                    TFiltroTipo::TpFltr_TextoComposto);
+        c.AddFiltro(QStringLiteral("Grupo"), QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), TFiltroTipo::TpFltr_Inteiro);
+        c.AddFiltro(QStringLiteral("Valor"), QStringLiteral("VALOR"), QStringLiteral("VALOR"), TFiltroTipo::TpFltr_Numero);
+        c.PopulaCmbBox(QStringLiteral("Situação|Todos"), QStringLiteral("1 = 1"), true, true);
+    };
+    const struct
+    {
+        const char *caso;
+        std::function<TFiltroPadrao *()> padrao;
+        QList<int> ids;
+        QString editor;
+        int tipoTexto;
+    } casos[] = {
+        {"text, starting with",
+         [] { return new TFiltroPadraoTexto(nullptr, QStringLiteral("NOME"), QStringLiteral("mari"), 2); }, {2},
+         QStringLiteral("MARI"), 2},
+        {"text, containing",
+         [] { return new TFiltroPadraoTexto(nullptr, QStringLiteral("NOME"), QStringLiteral("ANA")); }, {1, 2},
+         QStringLiteral("ANA"), 0},
+        {"compound text",
+         [] {
+             return new TFiltroPadraoTexto(nullptr, QStringLiteral("NOME_PARTE"), QStringLiteral("RUN"), 0,
+                                           TFiltroTipo::TpFltr_TextoComposto);
+         },
+         {3}, QStringLiteral("RUN"), -1},
+        {"integer", [] { return new TFiltroPadraoNumero(nullptr, QStringLiteral("GRUPO"), 2); }, {3, 4},
+         QStringLiteral("2"), -1},
+        {"number",
+         [] { return new TFiltroPadraoNumero(nullptr, QStringLiteral("VALOR"), 1234.5, TFiltroTipo::TpFltr_Numero); },
+         {1, 3}, QStringLiteral("1.234,50"), -1},
+    };
+    for (const auto &c : casos) {
+        QList<int> ids;
+        QString editor;
+        int tipoTexto = -1;
+        responder = [&](TfCns_Generica &d) {
+            TDataSet *ds = d.ConsultaDataSet();
+            for (ds->First(); ds->Active() && !ds->Eof(); ds->Next())
+                ids << ds->FieldByName(QStringLiteral("ID"))->AsInteger();
+            editor = d.Ed_TextValorCampo->isVisibleTo(&d) ? d.Ed_TextValorCampo->Text() : d.NumEd_IntValorCampo->Text();
+            tipoTexto = d.CmbBox_TextTipo->isVisibleTo(&d) ? d.CmbBox_TextTipo->currentIndex() : -1;
+            return 2;
+        };
+        std::unique_ptr<TFiltroPadrao> padrao(c.padrao());
+        TConsultaGenerica consulta;
+        define(consulta);
+        consulta.FiltroPadrao = padrao.get();
+        consulta.Execute();
+        EXPECT_EQ(ids, c.ids) << c.caso;
+        EXPECT_EQ(editor, c.editor) << c.caso;
+        EXPECT_EQ(tipoTexto, c.tipoTexto) << c.caso;
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+
+    // A kind given without its value, a value of the wrong class, an option
+    // list: refused.
+    const std::function<TFiltroPadrao *()> recusados[] = {
+        [] { return new TFiltroPadrao(nullptr, QStringLiteral("NOME"), TFiltroTipo::TpFltr_Texto); },
+        [] { return new TFiltroPadraoNumero(nullptr, QStringLiteral("NOME"), 1, TFiltroTipo::TpFltr_Texto); },
+        [] { return new TFiltroPadraoTexto(nullptr, QStringLiteral("GRUPO"), QStringLiteral("2"), 0, TFiltroTipo::TpFltr_Inteiro); },
+        [] { return new TFiltroPadrao(nullptr, QString(), TFiltroTipo::TpFltr_Dictionary); },
+    };
+    for (const auto &f : recusados) {
+        std::unique_ptr<TFiltroPadrao> padrao(f());
+        TConsultaGenerica consulta;
+        define(consulta);
+        consulta.FiltroPadrao = padrao.get();
+        try {
+            consulta.Execute();
+            ADD_FAILURE() << padrao->Descricao().toStdString();
+        } catch (const TExceptionErroInterno &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Tipo de filtro padrão não implementado.")) << padrao->Descricao().toStdString();
+        }
+    }
+}
+
 TEST_F(Dialogo, StockStatementEmptiesTheTemporaryTableAndKeepsATypedQuote)
 {
     Executar(QStringLiteral("create table TST_PRODUTO (ID integer, DESCRICAO varchar(40))"));
@@ -274,3 +372,122 @@ TEST_F(Dialogo, PeriodMessagesKeepTheDialogOpenAndALookupWithoutFiltersSearchesA
 }
 
 } // namespace
+
+namespace {
+
+TEST(QuebraDescricao, LinesBreakBeforeTheLastBlankOrAtTheNinetiethCharacter)
+{
+    const QString a85 = QString(85, u'a'), b20 = QString(20, u'b');
+    const struct
+    {
+        const char *caso;
+        QString texto, quebrado;
+    } casos[] = {
+        {"short", QStringLiteral("PARAFUSO SEXTAVADO"), QStringLiteral("PARAFUSO SEXTAVADO")},
+        {"89 characters", QString(89, u'x'), QString(89, u'x')},
+        {"before the last blank", a85 + u' ' + b20, a85 + QStringLiteral("\r\n ") + b20},
+        {"no blank", QString(100, u'x'), QString(89, u'x') + QStringLiteral("\r\n") + QString(11, u'x')},
+        {"a blank in first place does not count", u' ' + QString(99, u'x'),
+         u' ' + QString(88, u'x') + QStringLiteral("\r\n") + QString(11, u'x')},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TfCns_Generica::QuebraDescricao(c.texto), c.quebrado) << c.caso;
+    // Long texts: every line at most 90 characters, nothing lost.
+    QString longo;
+    for (int i = 0; i < 60; ++i)
+        longo += QStringLiteral("palavra%1 ").arg(i);
+    const QString q = TfCns_Generica::QuebraDescricao(longo);
+    for (const QString &linha : q.split(QStringLiteral("\r\n")))
+        EXPECT_LE(linha.size(), 90);
+    EXPECT_EQ(QString(q).remove(QStringLiteral("\r\n")), longo);
+}
+
+} // namespace
+
+// Only the exception lookup shows the description under the pointer, and only
+// over the description column.
+TEST_F(Dialogo, TheExceptionLookupHintsTheDescriptionUnderThePointer)
+{
+    Executar(QStringLiteral("create table TST_EXC (ID integer, DESCRICAO varchar(300))"));
+    const QString longa = QString(100, u'x') + QStringLiteral(" fim");
+    Inserir({QStringLiteral("insert into TST_EXC values (1, 'CURTA')"),
+             QStringLiteral("insert into TST_EXC values (2, '%1')").arg(longa)});
+    for (const QString &titulo : {TfCns_Generica::CaptionExcecoes().toUpper(), QStringLiteral("Outra consulta")}) {
+        QStringList dicas;
+        responder = [&](TfCns_Generica &d) {
+            d.show();
+            QApplication::processEvents();
+            auto mover = [&](int linha, int coluna) {
+                const QRect r = d.DBGrid->visualRect(d.DBGrid->Modelo()->index(linha, coluna));
+                QMouseEvent e(QEvent::MouseMove, r.center(), d.DBGrid->viewport()->mapToGlobal(r.center()),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(d.DBGrid->viewport(), &e);
+                dicas << d.DicaAtual();
+            };
+            mover(1, 1);
+            mover(0, 1);
+            mover(1, 0);
+            return 2;
+        };
+        TConsultaGenerica c;
+        c.vDefinicao.FormCaption = titulo;
+        c.vDefinicao.SQLSelect = QStringLiteral("select * from TST_EXC");
+        c.vDefinicao.SQLOrdem = QStringLiteral("ID");
+        c.vDefinicao.FieldResult = QStringLiteral("ID");
+        c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 60);
+        c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 300);
+        c.Execute();
+        if (titulo == QStringLiteral("Outra consulta"))
+            EXPECT_EQ(dicas, (QStringList{QString(), QString(), QString()}));
+        else
+            EXPECT_EQ(dicas, (QStringList{TfCns_Generica::QuebraDescricao(longa), QStringLiteral("CURTA"), QString()}));
+    }
+}
+
+// The point-of-sale presentation: 90 % of the screen, columns spread over the
+// width, grid fonts following the width up to 14 points, the combos as high
+// as the value editor.
+TEST_F(Dialogo, ThePointOfSaleDialogScalesWithItsWidth)
+{
+    CriaPessoas();
+    TfCns_Generica pdv(nullptr, true, false, {});
+    TfCns_Generica classico(nullptr, false, false, {});
+    for (TfCns_Generica *d : {&pdv, &classico}) {
+        d->vDefinicao.FormCaption = QStringLiteral("Pessoas");
+        d->vDefinicao.SQLSelect = QStringLiteral("select * from TST_PESSOA");
+        d->vDefinicao.FieldResult = QStringLiteral("ID");
+        d->vColunas = {{QStringLiteral("Código"), QStringLiteral("ID"), 60}, {QStringLiteral("Nome"), QStringLiteral("NOME"), 100}};
+        d->vFiltros = {{QStringLiteral("Nome"), QStringLiteral("NOME"), QStringLiteral("NOME"), TFiltroTipo::TpFltr_Texto,
+                        QString(), QString()}};
+        d->SetLayout();
+    }
+    ASSERT_GT(pdv.LarguraOriginal(), 0);
+    EXPECT_EQ(classico.LarguraOriginal(), 0);
+    const QSize tela = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_EQ(pdv.height(), int(tela.height() * 0.9));
+    int soma = 0;
+    for (const TColumn &c : pdv.DBGrid->Columns())
+        soma += c.Width;
+    EXPECT_GE(soma, pdv.width() - 50 - int(pdv.DBGrid->Columns().size()));
+    EXPECT_EQ(pdv.Ed_TextValorCampo->font().family(), QStringLiteral("Segoe UI Light"));
+    EXPECT_NE(classico.Ed_TextValorCampo->font().family(), QStringLiteral("Segoe UI Light"));
+
+    const int largura = pdv.LarguraOriginal();
+    const int fonteClassica = classico.DBGrid->font().pointSize();
+    const struct
+    {
+        int largura, pontos;
+    } casos[] = {{largura, 8}, {largura * 3 / 2 + 2, 12}, {largura * 3, 14}};
+    pdv.show();
+    classico.show();
+    for (const auto &c : casos) {
+        pdv.resize(c.largura, pdv.height());
+        classico.resize(c.largura, classico.height());
+        QApplication::processEvents();
+        EXPECT_EQ(pdv.DBGrid->font().pointSize(), c.pontos) << c.largura;
+        EXPECT_EQ(pdv.DBGrid->horizontalHeader()->font().pointSize(), c.pontos) << c.largura;
+        EXPECT_EQ(classico.DBGrid->font().pointSize(), fonteClassica) << c.largura;
+    }
+    EXPECT_EQ(pdv.CmbBox_FiltrarPor->height(), pdv.Ed_TextValorCampo->sizeHint().height());
+    EXPECT_EQ(pdv.CmbBox_TextTipo->font().pointSize(), pdv.Ed_TextValorCampo->font().pointSize());
+}
