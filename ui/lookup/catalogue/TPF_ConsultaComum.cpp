@@ -1,6 +1,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 
 #include "core/data/TPF_DataBase.h"
+#include "core/types/NotaFiscalModelo.h"
 #include "core/types/TDadosGerais.h"
 #include "platform/dataset/TDataSet.h"
 #include "platform/widgets/TDBGrid.h"
@@ -487,4 +488,17 @@ int TPF_ConsultaComum::ClienteCredito()
     c.AddColuna(QStringLiteral("Saldo Credito"), QStringLiteral("LKP_VALOR"), 150);
     c.ConsultaAutomatico = true;
     return ParaInteiro(c.Execute());
+}
+
+void TPF_ConsultaComum::ModeloDocumentoGetText(TField &Sender, QString &Text, bool)
+{
+    if (Sender.FieldName().compare(QStringLiteral("LKP_MODELO"), Qt::CaseInsensitive) != 0)
+        return;
+    if (Sender.IsNull()) {
+        Text = QStringLiteral("INDEFINIDO");
+        return;
+    }
+    const int v = Sender.AsInteger();
+    const QString codigo = NotaFiscalModeloCodigo(v);
+    Text = codigo.isEmpty() ? QString::number(v) : codigo;
 }

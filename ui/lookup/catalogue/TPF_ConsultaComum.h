@@ -19,6 +19,10 @@
 class TAbsTransaction;
 
 // The Google account integration the e-mail lookup synchronises through.
+// It is an outside web service this program does not reach: the only
+// implementation here is a stand-in (TPF_ConsultaComum::Google()) that
+// reports every user as not linked, so the lookup lists the registry's
+// addresses only. A real one is installed through Google().
 class IGoogleContatos
 {
 public:
@@ -78,6 +82,9 @@ public:
     static TDBGridDrawColumnCell DestaqueNegativado();
     static TDBGridDrawColumnCell DestaqueProdutoPrincipal();
     static TDBGridDrawColumnCell DestaqueEmailGoogle();
+    // "LKP_MODELO": the fiscal document model's code of the stored ordinal;
+    // "INDEFINIDO" when null. Other fields are left alone.
+    static void ModeloDocumentoGetText(TField &Sender, QString &Text, bool DisplayText);
 
     // The integration of the e-mail lookup and the current user's ID;
     // replaceable. The stand-in reports every user as not linked.

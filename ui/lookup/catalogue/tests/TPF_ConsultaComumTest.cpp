@@ -1,3 +1,4 @@
+#include "core/types/NotaFiscalModelo.h"
 #include "platform/dataset/TDataSet.h"
 #include "platform/dataset/TMemTable.h"
 #include "platform/widgets/TDBGrid.h"
@@ -278,6 +279,38 @@ TEST(CatalogoTextos, DisplayHandlersFormatOnlyTheirFields)
     t.Post();
     EXPECT_EQ(texto(t.FieldByName(QStringLiteral("STATUS")), TPF_Consulta::StatusPedidoGetText), QStringLiteral("INDEFINIDO"));
     EXPECT_EQ(texto(t.FieldByName(QStringLiteral("LKP_OPERACAO")), TPF_Consulta::OperacaoConversaoGetText), QString());
+}
+
+TEST(CatalogoTextos, TheModelHandlerShowsTheFiscalModelsCode)
+{
+    TMemTable t;
+    t.FieldDefs().Add(QStringLiteral("LKP_MODELO"), TFieldType::ftInteger);
+    t.FieldDefs().Add(QStringLiteral("MODELO"), TFieldType::ftInteger);
+    t.Open();
+    auto texto = [&](const QVariant &valor, const char *campo = "LKP_MODELO") {
+        t.Append();
+        t.FieldByName(QString::fromLatin1(campo))->SetValue(valor);
+        t.Post();
+        QString s = QStringLiteral("inalterado");
+        TPF_ConsultaComum::ModeloDocumentoGetText(*t.FieldByName(QString::fromLatin1(campo)), s, true);
+        return s;
+    };
+    const struct
+    {
+        QVariant valor;
+        QString texto;
+    } casos[] = {
+        {0, QStringLiteral("01")}, {20, QStringLiteral("99")}, {21, QStringLiteral("00")}, {24, QStringLiteral("55")},
+        {25, QStringLiteral("1B")}, {32, QStringLiteral("59")}, {33, QStringLiteral("65")}, {35, QStringLiteral("62")},
+        {QVariant(), QStringLiteral("INDEFINIDO")}, {36, QStringLiteral("36")},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(texto(c.valor), c.texto) << c.valor.toString().toStdString();
+    EXPECT_EQ(texto(24, "MODELO"), QStringLiteral("inalterado"));
+    // The table: every caption begins with its code.
+    ASSERT_EQ(NotaFiscalModelos().size(), 36);
+    for (const TNotaFiscalModeloInfo &m : NotaFiscalModelos())
+        EXPECT_TRUE(m.Descricao.startsWith(m.Codigo + QStringLiteral(" - "))) << m.Descricao.toStdString();
 }
 
 } // namespace
