@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -396,8 +397,21 @@ TEST_F(AcessoDb, TheCodeIsMailedAndAcceptedOnceWithinItsLifetimeAndTries)
 TEST_F(AcessoDb, TheRecoveryMailGoesOutThroughTheCompanysAccount)
 {
     T_EMail::FabricaEnviador = nullptr;
-    const QByteArray hostAntigo = qgetenv("KELVOR_EMAIL_HOST");
-    qunsetenv("KELVOR_EMAIL_HOST");
+    // The default account's settings, restored at the end.
+    const char *ajustes[] = {"KELVOR_EMAIL_HOST", "KELVOR_EMAIL_PORTA", "KELVOR_EMAIL_TLS", "KELVOR_EMAIL_REMETENTE",
+                             "KELVOR_EMAIL_USUARIO", "KELVOR_EMAIL_SENHA"};
+    QList<std::pair<const char *, QByteArray>> antigos;
+    for (const char *a : ajustes) {
+        if (qEnvironmentVariableIsSet(a))
+            antigos.append({a, qgetenv(a)});
+        qunsetenv(a);
+    }
+    const auto restaurar = qScopeGuard([&] {
+        for (const char *a : ajustes)
+            qunsetenv(a);
+        for (const auto &[a, v] : antigos)
+            qputenv(a, v);
+    });
     Pessoa(10, QStringLiteral("ana@exemplo.com.br"));
     Usuario(1, QStringLiteral("ANA"), QStringLiteral("SENHA1"), QString(), 0, 10);
     T_RecuperaSenha r;
@@ -412,6 +426,25 @@ TEST_F(AcessoDb, TheRecoveryMailGoesOutThroughTheCompanysAccount)
     EXPECT_EQ(erros, QStringList{QStringLiteral("Envio de e-mail não configurado.")});
     EXPECT_EQ(finais, 0);
 
+    // The installation's default account (settings), without a user.
+    {
+        ServidorSmtpFalso padrao;
+        qputenv("KELVOR_EMAIL_HOST", "127.0.0.1");
+        qputenv("KELVOR_EMAIL_PORTA", QByteArray::number(padrao.Porta()));
+        qputenv("KELVOR_EMAIL_TLS", "N");
+        qputenv("KELVOR_EMAIL_REMETENTE", "suporte@exemplo.com.br");
+        erros.clear();
+        r.EnviarEmail(eventos);
+        AguardarEmail();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
+        EXPECT_EQ(finais, 1);
+        const ServidorSmtpFalso::TSessao sessao = padrao.Sessao();
+        EXPECT_TRUE(sessao.auth.isEmpty());
+        EXPECT_EQ(sessao.mailFrom, QByteArray("<suporte@exemplo.com.br>"));
+        EXPECT_EQ(sessao.rcpt, QList<QByteArray>{"<ana@exemplo.com.br>"});
+    }
+
+    // The company's own account wins over the default one.
     ServidorSmtpFalso servidor;
     Exec(QStringLiteral("insert into EMAIL (ID, HOST, PORTA, USUARIO, SENHA, TLS, REMETENTE, NOME_REMETENTE) "
                         "values (3, '127.0.0.1', ?, 'conta', ?, 'N', 'avisos@exemplo.com.br', 'Kelvor Sistemas')"),
@@ -421,7 +454,7 @@ TEST_F(AcessoDb, TheRecoveryMailGoesOutThroughTheCompanysAccount)
     r.EnviarEmail(eventos);
     AguardarEmail();
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'|').toStdString();
-    EXPECT_EQ(finais, 1);
+    EXPECT_EQ(finais, 2);
     const ServidorSmtpFalso::TSessao sessao = servidor.Sessao();
     EXPECT_EQ(sessao.auth, QByteArray("\0conta\0senha-da-conta", 21));
     EXPECT_EQ(sessao.mailFrom, QByteArray("<avisos@exemplo.com.br>"));
@@ -432,8 +465,6 @@ TEST_F(AcessoDb, TheRecoveryMailGoesOutThroughTheCompanysAccount)
         QRegularExpression(QStringLiteral("font-weight:bold;color:#212529;\">(\\d+)<")).match(corpo).captured(1);
     ASSERT_EQ(codigo.size(), 4) << corpo.toStdString();
     EXPECT_TRUE(r.ValidaCodigo(codigo));
-    if (!hostAntigo.isNull())
-        qputenv("KELVOR_EMAIL_HOST", hostAntigo);
 }
 
 TEST_F(AcessoDb, AnInactiveUserGetsNoMail)
