@@ -25,21 +25,21 @@ bool ehGradeDeControles(const QObject *o)
 
 // Whether the class wraps the double click as well as the click; the
 // button (but not the speed button) wraps the click only.
-enum class TEventos
+enum class TEventosGuardados
 {
     Nenhum,
     Clique,
     CliqueEDuplo
 };
 
-TEventos eventosDaClasse(const QObject *o)
+TEventosGuardados eventosDaClasse(const QObject *o)
 {
     if (qobject_cast<const TButton *>(o))
-        return TEventos::Clique;
+        return TEventosGuardados::Clique;
     if (qobject_cast<const TSpeedButton *>(o) || ehGradeDeControles(o) || qobject_cast<const TDBText *>(o)
         || qobject_cast<const TPanel *>(o) || qobject_cast<const TLabel *>(o))
-        return TEventos::CliqueEDuplo;
-    return TEventos::Nenhum;
+        return TEventosGuardados::CliqueEDuplo;
+    return TEventosGuardados::Nenhum;
 }
 
 } // namespace
@@ -59,12 +59,12 @@ TOtr_OnClickSecurity::TOtr_OnClickSecurity(QObject *pOwner)
     TControle *controle = ControleDe(pOwner);
     if (!controle)
         return;
-    const TEventos eventos = eventosDaClasse(pOwner);
-    if (eventos == TEventos::Nenhum)
+    const TEventosGuardados eventos = eventosDaClasse(pOwner);
+    if (eventos == TEventosGuardados::Nenhum)
         return;
     OnClick = std::move(controle->OnClick);
     controle->OnClick = [this](QObject *Sender) { OnClickSecurity(Sender); };
-    if (eventos == TEventos::CliqueEDuplo) {
+    if (eventos == TEventosGuardados::CliqueEDuplo) {
         OnDblClick = std::move(controle->OnDblClick);
         controle->OnDblClick = [this](QObject *Sender) { OnDblClickSecurity(Sender); };
     }

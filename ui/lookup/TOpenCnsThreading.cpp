@@ -18,7 +18,7 @@ namespace {
 const QString kInicioPre = QStringLiteral("/*<executar_antes>");
 const QString kFimPre = QStringLiteral("</executar_antes>*/");
 
-bool temSQL(const TAbsQuery *q)
+bool temSQLRelatorio(const TAbsQuery *q)
 {
     return !const_cast<TAbsQuery *>(q)->SQL().Text().trimmed().isEmpty();
 }
@@ -104,14 +104,14 @@ void TOpenCnsThreading::Execute()
         trans->StartTransaction();
         try {
             for (TAbsQuery *q : std::as_const(FListaOpen))
-                if (temSQL(q)) {
+                if (temSQLRelatorio(q)) {
                     const QString pre = PreComando(q->SQL().Text());
                     if (!pre.isEmpty())
                         db->ExecuteSQL(trans.get(), pre);
                 }
             for (int i = 0; i < FListaOpen.size(); ++i) {
                 TAbsQuery *q = FListaOpen.at(i);
-                if (!temSQL(q))
+                if (!temSQLRelatorio(q))
                     continue;
                 q->Open();
                 copiarParaRelatorio(*q, *FListaDataSet.at(i));
