@@ -94,5 +94,5 @@ void BM_QueryBuscaSemCopia(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_QueryBuscaSemCopia)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ThreadCopiaParaRelatorio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QueryBuscaSemCopia)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ThreadCopiaParaRelatorio)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

@@ -48,7 +48,6 @@ void copiarParaRelatorio(TAbsQuery &pQuery, TAbsRelDataset &pDataSet)
 
 TOpenCnsThreading::TOpenCnsThreading(QObject *parent) : QThread(parent)
 {
-    setPriority(QThread::NormalPriority);
     connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
@@ -78,6 +77,7 @@ void TOpenCnsThreading::FinishError()
 
 void TOpenCnsThreading::run()
 {
+    setPriority(QThread::NormalPriority);
     Execute();
     // One callback, queued to the main thread; the object is deleted only
     // after it ran (the deletion is queued behind it).
