@@ -290,7 +290,9 @@ void preencherCores(int pUsuario, TAbsTransaction *pTransaction, QHash<QString, 
     if (iniciou)
         t->StartTransaction();
     try {
-        std::unique_ptr<TAbsQuery> q(t->GetNewAbsQuery());
+        // Without owner: the transaction may belong to another thread's objects.
+        auto q = std::make_unique<TAbsQuery>();
+        q->SetAbsTransaction(t);
         q->SQL().SetText(QStringLiteral("SELECT UUID, VALOR FROM SYS_ATUALIZACAO\r"
                                         " WHERE FK_SYS_USUARIO = :FK_SYS_USUARIO\r"
                                         "   AND PARAMETRO STARTING WITH :PREFIXO"));
