@@ -2,7 +2,7 @@
 // attachment, read-only transaction, fetch and copy into a report dataset,
 // callback on the main thread) against fetching the same rows through a
 // query wrapper on an open attachment without copying them, in the same
-// process and database file.
+// process and database file; and the thread's fixed part without rows.
 
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TAbsQuery.h"
@@ -41,11 +41,12 @@ struct BaseRelatorio
     }
 };
 
-void BM_ThreadCopiaParaRelatorio(benchmark::State &state)
+// One run of the thread over pSQL: attachment, copy and callback.
+void executarThread(benchmark::State &state, const QString &pSQL, int pLinhas)
 {
     BaseRelatorio &b = BaseRelatorio::Instance();
     TAbsQuery q;
-    q.SQL().SetText(kSelect);
+    q.SQL().SetText(pSQL);
     qint64 linhas = 0;
     for (auto _ : state) {
         TAbsRelDataset ds;
@@ -69,7 +70,18 @@ void BM_ThreadCopiaParaRelatorio(benchmark::State &state)
         linhas += ds.StoredRowCount();
     }
     benchmark::DoNotOptimize(linhas);
-    state.SetItemsProcessed(state.iterations() * 100000);
+    state.SetItemsProcessed(state.iterations() * pLinhas);
+}
+
+void BM_ThreadCopiaParaRelatorio(benchmark::State &state)
+{
+    executarThread(state, kSelect, 100000);
+}
+
+// The fixed part: thread, private attachment and callback without rows.
+void BM_ThreadSemLinhas(benchmark::State &state)
+{
+    executarThread(state, kSelect + QStringLiteral(" where 1 = 0"), 0);
 }
 
 void BM_QueryBuscaSemCopia(benchmark::State &state)
@@ -95,4 +107,5 @@ void BM_QueryBuscaSemCopia(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_QueryBuscaSemCopia)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ThreadSemLinhas)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_ThreadCopiaParaRelatorio)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
