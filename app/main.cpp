@@ -19,6 +19,8 @@
 #include "access/forms/TfCad_UsuarioSenha.h"
 #include "access/forms/TfLoginBase.h"
 #include "ui/lookup/TConsultaGenerica.h"
+#include "ui/dialogs/TDPIAwarenessManager.h"
+#include "ui/dialogs/Tf_SeletorCorPadrao.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"
 #include "core/config/TSysCfgLoader.h"
@@ -129,6 +131,9 @@ void avisarPastaSistema()
 
 int main(int argc, char **argv)
 {
+    // The process's scaling mode comes first, before any window exists (the
+    // answer is ignored; Linux leaves the scaling to Qt).
+    TDPIAwarenessManager::SetProcessDpiAwarenessUnawareGDI();
     FixarFusoHorarioProcesso();
     TAplicacao app(argc, argv);
     // The standard buttons of Qt's dialogs in Portuguese ("Sim", "Não").
@@ -150,6 +155,7 @@ int main(int argc, char **argv)
     T_Login::INICIALIZAR();
     TPermissaoPadrao::INICIALIZAR();
     TConsultaGenerica::INICIALIZAR();
+    InicializarCacheCores();
 
     if (args.contains(QStringLiteral("--automacao")))
         Automacao::Iniciar();

@@ -10,6 +10,8 @@ CREATE TABLE PARAMETROS (
   ID        INTEGER NOT NULL,
   CI        VARCHAR(40),
   BUILD_BD  INTEGER,
+  /* The wide banner printed on documents in place of the logo (JPEG). */
+  LOGO_BANNER BLOB SUB_TYPE 0,
   CONSTRAINT PK_PARAMETROS PRIMARY KEY (ID)
 );
 

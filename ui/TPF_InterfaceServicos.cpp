@@ -5,6 +5,8 @@
 #include "ui/TMensagemAplicacao.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/dialogs/TFocusForcado.h"
+#include "ui/dialogs/TOtr_ScrollBar.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -24,13 +26,11 @@ std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink;
 std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask;
 std::function<void(QWidget *, bool)> TPF_InterfaceServicos::CriarControlOptionsFormLink;
 std::function<void(QWidget *)> TPF_InterfaceServicos::InjetarResizeHook;
-std::function<QObject *(QWidget *)> TPF_InterfaceServicos::CriarScrollMouse = [](QWidget *pForm) {
-    // Until the wheel-scroll component arrives, its place is held by name.
-    auto *o = new QObject(pForm);
-    return o;
+std::function<QObject *(QWidget *)> TPF_InterfaceServicos::CriarScrollMouse = [](QWidget *pForm) -> QObject * {
+    return new TOtr_ScrollBar(pForm);
 };
 std::function<bool(QObject *)> TPF_InterfaceServicos::PertenceMultiSelect = [](QObject *) { return false; };
-std::function<void(QWidget *)> TPF_InterfaceServicos::PrepararFocoForcado;
+std::function<void(QWidget *)> TPF_InterfaceServicos::PrepararFocoForcado = &TFocusForcado::setFocusForcado;
 std::function<void(tagMSG &, bool &)> TPF_InterfaceServicos::CopyClipboardAppMessage;
 
 std::function<void(QObject *)> TPF_InterfaceServicos::SetTecladoTouch;

@@ -23,6 +23,7 @@
 #include "ui/TPF_InterfaceServicos.h"
 #include "ui/TSetupContext.h"
 #include "ui/T_LegendaConfig.h"
+#include "ui/dialogs/TOtr_OnClickSecurity.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -155,6 +156,7 @@ void setarComponente(QObject *pComponente, TSetupContext *pContexto, bool pSemAd
     }
     if (!pSemAdicionais && info.ExecutarAdicionais && TPF_InterfaceServicos::SetarIndividualDadosAdicionais)
         TPF_InterfaceServicos::SetarIndividualDadosAdicionais(pComponente);
+    TOtr_OnClickSecurity::Anexar(pComponente);
     if (pContexto->FDashboard2 && info.ExecutarDashboard2
         && !TPF_Interface::FaseJaExecutadaComponente(pComponente, pContexto, 2)) {
         if (TPF_InterfaceServicos::SetarInterfaceIndividualDashboard2)

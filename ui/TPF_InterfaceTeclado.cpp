@@ -15,6 +15,7 @@
 #include "platform/widgets/TTeclas.h"
 #include "ui/TComponentes.h"
 #include "ui/TPF_InterfaceServicos.h"
+#include "ui/dialogs/TFocusForcado.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -461,19 +462,7 @@ void TPF_InterfaceTeclado::SetForcarFocus(QWidget *pWinControl)
         return;
     if (TPF_InterfaceServicos::PrepararFocoForcado)
         TPF_InterfaceServicos::PrepararFocoForcado(form);
-    QPointer<QWidget> alvo(pWinControl);
-    QPointer<QWidget> janela(form);
-    QMetaObject::invokeMethod(
-        form,
-        [alvo, janela] {
-            if (!alvo || !janela)
-                return;
-            janela->window()->raise();
-            janela->window()->activateWindow();
-            alvo->setFocus(Qt::OtherFocusReason);
-            QCoreApplication::processEvents();
-        },
-        Qt::QueuedConnection);
+    TFocusForcado::Postar(form, pWinControl);
 }
 
 void TPF_InterfaceTeclado::SetFocusIfThen(bool pCondition, QWidget *pControlTrue, QWidget *pControlFalse)

@@ -1,0 +1,99 @@
+#include "ui/forms/TPF_ImagemDBKelvor.h"
+
+#include "core/config/GSysCfg.h"
+#include "core/config/TSysCfg.h"
+#include "core/config/TSysCfgGeral.h"
+#include "core/config/TSysCfgGeralSecoes.h"
+#include "core/data/TAbsDataBase.h"
+#include "core/data/TAbsQuery.h"
+#include "core/data/TAbsTransaction.h"
+#include "core/data/TBaseDadosPadrao.h"
+#include "platform/dataset/TField.h"
+#include "platform/reports/TppImage.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace {
+
+bool logotipoImprimir()
+{
+    return GSysCfg()->Geral()->CfgDefault()->LogotipoImprimir;
+}
+
+// Runs pLeitura with a query on pTrans, or on a transaction of the default
+// database made (and freed) here; commits at the end, rolls back and
+// passes the error on when it fails.
+void lerNaTransacao(TAbsTransaction *pTrans, const std::function<void(TAbsQuery &)> &pLeitura)
+{
+    std::unique_ptr<TAbsTransaction> propria;
+    TAbsTransaction *t = pTrans;
+    if (!t) {
+        propria.reset(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
+        t = propria.get();
+    }
+    std::unique_ptr<TAbsQuery> q(t->GetNewAbsQuery());
+    t->StartTransaction();
+    try {
+        pLeitura(*q);
+        q->Close();
+        t->Commit();
+    } catch (...) {
+        try {
+            t->Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+QImage imagemDoCampo(TField *pCampo)
+{
+    QImage imagem;
+    if (pCampo && !pCampo->IsNull())
+        imagem.loadFromData(pCampo->AsBytes());
+    return imagem;
+}
+
+} // namespace
+
+TPF_ImagemDBKelvor::TLeitorLogo &TPF_ImagemDBKelvor::GetLogoEmpresa()
+{
+    static TLeitorLogo leitor = [](int pEmpresa, QImage &pPicture, TAbsTransaction *pTrans) {
+        lerNaTransacao(pTrans, [&](TAbsQuery &q) {
+            q.SQL().SetText(
+                QStringLiteral("select first 1 LOGO from PARAMETROS_IMPRESSO where FK_EMPRESA = :FK_EMPRESA"));
+            q.ParamByName(QStringLiteral("FK_EMPRESA")).SetValue(pEmpresa);
+            q.Open();
+            pPicture = q.Eof() ? QImage() : imagemDoCampo(q.FieldByName(QStringLiteral("LOGO")));
+        });
+    };
+    return leitor;
+}
+
+void TPF_ImagemDBKelvor::ImgParametrosToTppImage(TppImage *pImagem, TAbsTransaction *pTrans)
+{
+    if (!pImagem || !logotipoImprimir())
+        return;
+    QImage logo;
+    GetLogoEmpresa()(GSysCfg()->Geral()->CfgDefault()->EmpresaId, logo, pTrans);
+    pImagem->SetPicture(logo);
+}
+
+void TPF_ImagemDBKelvor::ImgParametrosToTppImageBanner(TppImage *pImagem, TAbsTransaction *pTrans)
+{
+    lerNaTransacao(pTrans, [&](TAbsQuery &q) {
+        if (!pImagem || !logotipoImprimir())
+            return;
+        q.SQL().SetText(QStringLiteral("Select first 1 LOGO_BANNER from parametros;"));
+        q.Open();
+        if (q.Eof())
+            return;
+        const QImage banner = imagemDoCampo(q.FieldByName(QStringLiteral("LOGO_BANNER")));
+        // Qt reports no decoder error numbers: a banner that does not decode
+        // is left out and the picture keeps what it had.
+        if (!banner.isNull())
+            pImagem->SetPicture(banner);
+    });
+}
