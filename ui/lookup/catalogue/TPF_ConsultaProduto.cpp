@@ -304,10 +304,10 @@ QString TPF_Consulta::ProdutoFornecedorEstoqueMinimo(int pIDFornecedor, int pIDE
 
 int TPF_Consulta::ProdutoGradeItem(const QString &pWhere, int pIdGrade, TProdutoStatus pProdutoStatus)
 {
-    // The status digit and the family condition are separated by a blank:
-    // run together ("0AND") they make no valid statement.
+    // The status digit runs into "AND" ("0AND"), which the database reads
+    // as two tokens.
     const QString resto = QStringLiteral("(PCB.COD_BAR_CAIXA <> 'S') and Pr.STATUS = ") + ordinalProduto(pProdutoStatus) +
-                          QStringLiteral(" AND PGI.FK_PRODUTO_GRADE = ") + QString::number(pIdGrade);
+                          QStringLiteral("AND PGI.FK_PRODUTO_GRADE = ") + QString::number(pIdGrade);
     TConsultaGenerica c;
     definirProduto(c, QStringLiteral("Consulta de Produtos da Grade"),
             QStringList{QStringLiteral("select PR.ID, PR.REFERENCIA, PR.DESCRICAO,"),
