@@ -424,19 +424,17 @@ int TPF_Consulta::PedidoComodato(const QString &pWhere)
     if (!pWhere.isEmpty())
         where += QStringLiteral(" and ") + pWhere;
     TConsultaGenerica c;
-    // With "distinct" every ordering expression must be selected: the
-    // numeric value of the order number is, as NRO_ORDEM.
     definirPedido(c, QStringLiteral("Pedidos com Comodato"),
             linhasPedido({QStringLiteral("select DISTINCT"),
                     QStringLiteral("  Ped.ID, Ped.FK_EMPRESA, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
                                    "Ped.TOTAL_PEDIDO, Ped.STATUS, Ped.NRO_FICHA,"),
-                    QStringLiteral("  Cad.RAZAO_SOCIAL, Ter.COD_TERMINAL, ") + kNumero + QStringLiteral(" NRO_ORDEM"),
+                    QStringLiteral("  Cad.RAZAO_SOCIAL, Ter.COD_TERMINAL"),
                     QStringLiteral("from PEDIDO Ped"), kJoinCadastro, kJoinTipo, kJoinTerminal,
                     QStringLiteral("inner join PEDIDO_ITEM PedIt on (PedIt.FK_PEDIDO = Ped.ID)"),
                     QStringLiteral("inner join PRODUTO     Pr    on (Pr.ID = PedIt.FK_PRODUTO)"),
                     QStringLiteral("inner join PRODUTO_COMODATO Com on (Com.FK_PRODUTO_COMODATO = Pr.ID)"),
                     QStringLiteral("left  join COMODATO_MOVIMENTO Mov on (Mov.FK_MOV_VENDA = Ped.ID)")}),
-            where, QStringLiteral("Ped.DATA_EMISSAO desc, NRO_ORDEM desc, Ped.NRO_Pedido desc"),
+            where, kOrdemGeral,
             QStringLiteral("NRO_PEDIDO"));
     colunaEmpresa(c);
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);

@@ -109,14 +109,25 @@ protected:
         Inserir(sql);
     }
 
+    // What a member gave its dialog (a dialog with display handlers is
+    // freed when the lookup ends, so the runner keeps a copy).
+    struct Definicao
+    {
+        TConsultaDef vDefinicao;
+        TArrayOfConsultaColuna vColunas;
+        TArrayOfConsultaFiltro vFiltros;
+        bool FConsultaAutomatico = false;
+    };
+
     // Runs a member; its dialog searches once (after pPreparar) and
     // chooses the row whose pCampo is pEscolha (none when empty). Returns
-    // the dialog's finished definition.
+    // the definition the dialog was given.
     template <class F>
-    TfCns_Generica &Rodar(F pMembro, const QVariant &pEscolha = {}, const QString &pCampo = QStringLiteral("ID"),
+    Definicao Rodar(F pMembro, const QVariant &pEscolha = {}, const QString &pCampo = QStringLiteral("ID"),
                           std::function<void(TfCns_Generica &)> pPreparar = {})
     {
         responder = [this, pEscolha, pCampo, pPreparar](TfCns_Generica &d) {
+            definicao = {d.vDefinicao, d.vColunas, d.vFiltros, d.FConsultaAutomatico};
             if (pPreparar)
                 pPreparar(d);
             d.Pesquisar();
@@ -139,18 +150,19 @@ protected:
         };
         ultimo = nullptr;
         registros.clear();
+        definicao = {};
         pMembro();
         EXPECT_NE(ultimo, nullptr);
-        return *ultimo;
+        return definicao;
     }
-    static QStringList Legendas(const TfCns_Generica &d)
+    static QStringList Legendas(const Definicao &d)
     {
         QStringList l;
         for (const TConsultaColuna &c : d.vColunas)
             l << c.Caption;
         return l;
     }
-    static QStringList Filtros(const TfCns_Generica &d)
+    static QStringList Filtros(const Definicao &d)
     {
         QStringList l;
         for (const TConsultaFiltro &f : d.vFiltros)
@@ -172,6 +184,7 @@ protected:
 
     QStringList linhas; // the chosen field of every row of the last search
     QList<QMap<QString, QString>> registros; // every row of the last search, by field
+    Definicao definicao;
     int proximoItem = 0;
     struct
     {

@@ -51,7 +51,7 @@ TEST_F(Produtos, FixedConditionsFollowTheCallersTextAndChooseTheRows)
          "OP.REFERENCIA is null and OP.STATUS = 0 and OP.TIPO = 15", {"7"}},
     };
     for (const Caso &c : casos) {
-        TfCns_Generica &d = Rodar(c.membro);
+        const auto d = Rodar(c.membro);
         EXPECT_EQ(d.vDefinicao.SQLFiltro.toStdString(), std::string(c.filtro)) << c.nome;
         EXPECT_EQ(linhas, c.ids) << c.nome;
         EXPECT_TRUE(erros.isEmpty()) << c.nome << ": " << erros.join(QLatin1Char('\n')).toStdString();
@@ -61,7 +61,7 @@ TEST_F(Produtos, FixedConditionsFollowTheCallersTextAndChooseTheRows)
 
 TEST_F(Produtos, TheMainLookupShowsAProductOnceWithItsHighestOtherBarcode)
 {
-    TfCns_Generica &d = Rodar([] { EXPECT_EQ(TPF_Consulta::Produto(), 1); }, 1);
+    const auto d = Rodar([] { EXPECT_EQ(TPF_Consulta::Produto(), 1); }, 1);
     EXPECT_EQ(d.vDefinicao.FormCaption, QStringLiteral("Consulta de Produtos"));
     EXPECT_EQ(d.vDefinicao.SQLAgrupamento, QStringLiteral("1,2,3,4,5"));
     EXPECT_EQ(d.vDefinicao.SQLOrdem, QStringLiteral("2"));
@@ -80,11 +80,11 @@ TEST_F(Produtos, TheMainLookupShowsAProductOnceWithItsHighestOtherBarcode)
 
 TEST_F(Produtos, ThePriceTableVariantAddsThePriceOnlyWhenATableIsGiven)
 {
-    TfCns_Generica &sem = Rodar([] { TPF_Consulta::ProdutoTrocasPreco(0); });
+    const auto sem = Rodar([] { TPF_Consulta::ProdutoTrocasPreco(0); });
     EXPECT_EQ(sem.vColunas.size(), 5);
     EXPECT_EQ(sem.vDefinicao.SQLAgrupamento, QStringLiteral("1,2,3,4"));
     EXPECT_FALSE(registros.first().contains(QStringLiteral("VALOR_TABELA")));
-    TfCns_Generica &com = Rodar([] { EXPECT_EQ(TPF_Consulta::ProdutoTrocasPreco(1), 5); }, 5);
+    const auto com = Rodar([] { EXPECT_EQ(TPF_Consulta::ProdutoTrocasPreco(1), 5); }, 5);
     EXPECT_EQ(Legendas(com).last(), QStringLiteral("Preço"));
     EXPECT_EQ(com.vDefinicao.SQLAgrupamento, QStringLiteral("1,2,3,4,5"));
     EXPECT_EQ(Filtros(com), (QStringList{"Referência", "Descrição", "Código", "Código de Barra",
@@ -102,7 +102,7 @@ TEST_F(Produtos, MinimumStockListsABalanceAtTheMinimumAndKeepsATypedQuoteHarmles
     Pedido(101, "2", 1, 2, "2026-01-03", {{5, 2}});
     Pedido(102, "3", 1, 0, "2026-01-03", {{5, 4}}); // still typed: moves nothing
 
-    TfCns_Generica &d = Rodar([] { EXPECT_EQ(TPF_Consulta::ProdutoFornecedorEstoqueMinimo(50, 1), QStringLiteral("789500")); },
+    const auto d = Rodar([] { EXPECT_EQ(TPF_Consulta::ProdutoFornecedorEstoqueMinimo(50, 1), QStringLiteral("789500")); },
                               5);
     EXPECT_EQ(linhas, QStringList{"5"}); // 5 = 5 listed; 6 above 5 left out
     EXPECT_DOUBLE_EQ(Numero(registros.first().value(QStringLiteral("SALDO"))), 5.0);
@@ -133,7 +133,7 @@ TEST_F(Produtos, LotsListEveryRegisteredLotWithItsBalance)
 {
     Pedido(100, "1", 2, 2, "2026-01-02", {{1, 3, 1, 10}});
     Pedido(101, "2", 2, 2, "2026-01-02", {{1, 4, 1, 10}}, 2); // another company
-    TfCns_Generica &todos = Rodar([] { EXPECT_EQ(TPF_Consulta::ProdutoAllNroLotes(1, 1), QStringLiteral("L-B")); },
+    const auto todos = Rodar([] { EXPECT_EQ(TPF_Consulta::ProdutoAllNroLotes(1, 1), QStringLiteral("L-B")); },
                                   QStringLiteral("L-B"), QStringLiteral("NRO_LOTE"));
     EXPECT_EQ(linhas, (QStringList{"L-B", "L-A"})); // by validity
     EXPECT_DOUBLE_EQ(Numero(registros.at(0).value(QStringLiteral("QUANTIDADE"))), 0.0);
