@@ -166,3 +166,83 @@ TEST_F(Produtos, DiscontinuedLookupsRaise)
 }
 
 } // namespace
+
+namespace {
+
+class ProcedimentosEstoque : public CatalogoComercial
+{
+protected:
+    QVariant Valor(const QString &pOrigem, const QString &pCampo, TAbsTransaction *t = nullptr)
+    {
+        return BD->GetLookup(0, QStringLiteral("0"), pOrigem, pCampo, QString(), t, false);
+    }
+    // Runs the multi-filter balance procedure with the given arguments and
+    // returns the products it left in the work table, with their balances.
+    QMap<int, double> SaldoMulti(const QString &pArgumentos)
+    {
+        TAbsTransaction *t = BD->Transaction();
+        t->StartTransaction();
+        BD->ExecuteSQL(t, QStringLiteral("execute procedure SP_GET_PRODUTO_SALDO_MULTI(") + pArgumentos + QLatin1Char(')'));
+        QMap<int, double> r;
+        const QString ids = BD->GetLookup(1, QStringLiteral("1"), QStringLiteral("ESTOQUE_TEMP"),
+                                          QStringLiteral("list(PRODUTO_ID || ':' || SALDO, ';')"), QString(), t, false)
+                                .toString();
+        t->Rollback();
+        for (const QString &par : ids.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            r.insert(par.section(QLatin1Char(':'), 0, 0).toInt(), par.section(QLatin1Char(':'), 1).toDouble());
+        return r;
+    }
+};
+
+TEST_F(ProcedimentosEstoque, BalancesLotsAndNumbersKeepTheirContract)
+{
+    Pedido(100, "1", 2, 2, "2026-01-02", {{5, 7}, {1, 3, 1, 10}});
+    Pedido(101, "2", 1, 2, "2026-01-03", {{5, 2}});
+    Pedido(102, "3", 2, 4, "2026-01-03", {{5, 1}}, 2);
+
+    const std::pair<const char *, double> saldos[] = {
+        {"SP_GET_PRODUTO_SALDO(1, 5)", 5}, {"SP_GET_PRODUTO_SALDO(0, 5)", 6}, {"SP_GET_PRODUTO_SALDO(2, 5)", 1},
+        {"SP_GET_PRODUTO_SALDO(1, 5, 3)", 7}, {"SP_GET_PRODUTO_SALDO(1, 5, 0, 0)", 5}, {"SP_GET_PRODUTO_SALDO(1, 6)", 0},
+    };
+    for (const auto &[origem, saldo] : saldos) {
+        const QVariant v = Valor(QString::fromLatin1(origem), QStringLiteral("SALDO"));
+        EXPECT_FALSE(v.isNull()) << origem;
+        EXPECT_DOUBLE_EQ(v.toDouble(), saldo) << origem;
+    }
+
+    const std::pair<const char *, qlonglong> numeros[] = {
+        {"'10'", 10}, {"'A-12/3'", 123}, {"''", 0}, {"null", 0}, {"'1234567890123456789012'", 123456789012345678LL},
+    };
+    for (const auto &[texto, numero] : numeros)
+        EXPECT_EQ(Valor(QStringLiteral("SP_GET_NUMBER(%1)").arg(QLatin1String(texto)), QStringLiteral("SAIDA")).toLongLong(),
+                  numero) << texto;
+
+    EXPECT_EQ(Valor(QStringLiteral("SP_GET_NRO_LOTE(1, 1)"), QStringLiteral("count(*)")).toInt(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SP_GET_NRO_LOTE(1, 1)"), QStringLiteral("sum(iif(ID = LOTE_ID, 1, 0))")).toInt(), 2);
+    EXPECT_DOUBLE_EQ(Valor(QStringLiteral("SP_GET_NRO_LOTE(1, 1)"), QStringLiteral("sum(QUANTIDADE)")).toDouble(), 3.0);
+}
+
+TEST_F(ProcedimentosEstoque, TheMultiFilterBalanceBindsItsFiltersAndRunsOnlyTheComposedCondition)
+{
+    Pedido(100, "1", 2, 2, "2026-01-02", {{5, 7}});
+    const std::tuple<const char *, QList<int>> casos[] = {
+        {"1,0,0,0,'',-1,0,'','',0,0,0,'1=1'", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"1,0,0,0,'',1,0,'','',0,0,0,'1=1'", {2}},
+        {"1,0,0,0,'',-1,0,'','',50,0,0,'1=1'", {4, 5, 6}},
+        {"1,0,0,0,'',-1,0,'','789003',0,0,0,'1=1'", {1}},
+        {"1,0,0,0,'',-1,0,'','',0,1,0,'1=1'", {1}},
+        {"1,0,0,1,'',-1,0,'R1','',0,0,1,''", {1}},
+        {"1,0,0,0,'COPO D''AGUA',-1,0,'','',0,0,0,'1=1'", {5}},
+        {"1,0,0,0,'X'' or ''1''=''1',-1,0,'','',0,0,0,'1=1'", {}},
+        {"1,0,0,0,'',-1,0,'','',0,0,0,'1=1 and (upper(Pr.DESCRICAO)  like ''%D''''AGUA%'')'", {5}},
+        {"1,0,0,0,'',-1,5,'','',0,0,0,null", {5}},
+    };
+    for (const auto &[argumentos, ids] : casos) {
+        const QMap<int, double> r = SaldoMulti(QString::fromLatin1(argumentos));
+        EXPECT_EQ(r.keys(), ids) << argumentos;
+        if (r.contains(5))
+            EXPECT_DOUBLE_EQ(r.value(5), 7.0) << argumentos;
+    }
+}
+
+} // namespace
