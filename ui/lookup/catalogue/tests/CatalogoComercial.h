@@ -7,6 +7,7 @@
 #include "core/config/TSysCfg.h"
 #include "core/config/TSysCfgGeral.h"
 #include "core/config/TSysCfgGeralSecoes.h"
+#include "core/data/TAbsTransaction.h"
 #include "core/types/TDadosGerais.h"
 #include "platform/dataset/TDataSet.h"
 #include "platform/widgets/TControlesDados.h"
