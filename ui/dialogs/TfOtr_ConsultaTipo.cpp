@@ -6,6 +6,7 @@
 #include "core/types/ConfiguracaoTipos.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
+#include "core/types/TemasSistema.h"
 #include "platform/widgets/TContainers.h"
 #include "platform/widgets/TTeclas.h"
 #include "ui/TPF_Interface.h"
@@ -36,6 +37,15 @@ QColor corDoTema(quint32 pCor)
     return QColor(int(pCor & 0xFF), int((pCor >> 8) & 0xFF), int((pCor >> 16) & 0xFF));
 }
 
+// The session's theme; the first classic theme while none has been applied
+// yet (an empty record would paint the selection and the title black).
+const TCoresSistema &cores()
+{
+    const TCoresSistema &atual = TPF_Interface::CoresSistema();
+    const bool definido = !atual.Descricao.isEmpty() || atual.CorTitulo != 0 || atual.CorDestaque != 0;
+    return definido ? atual : TTemasSistema::Tema(0);
+}
+
 // The rows: the selected one in the theme's colour with white text while
 // the list has the focus (light grey with black text without it), in the
 // semibold face; one line each, ellipsis at the end, 6 px in from the sides.
@@ -57,8 +67,8 @@ public:
         QColor fundo = FLista->palette().color(QPalette::Base), texto = FLista->palette().color(QPalette::Text);
         if (pOpcao.state & QStyle::State_Selected) {
             if (FLista->hasFocus()) {
-                const TCoresSistema &cores = TPF_Interface::CoresSistema();
-                fundo = corDoTema(cores.Tipo == TSysTheme::TSysTheme_Dashboard2 ? cores.CorTitulo : cores.CorDestaque);
+                const TCoresSistema &tema = cores();
+                fundo = corDoTema(tema.Tipo == TSysTheme::TSysTheme_Dashboard2 ? tema.CorTitulo : tema.CorDestaque);
                 texto = Qt::white;
             } else {
                 fundo = QColor(230, 230, 230);
@@ -122,11 +132,10 @@ void TfOtr_ConsultaTipo::FormCreate()
     TPF_Interface::SetupInterface(this);
     // The title bar in the theme's title colours (a frameless dialog shows
     // no caption of its own).
-    const TCoresSistema &cores = TPF_Interface::CoresSistema();
+    const TCoresSistema &tema = cores();
     QPalette paleta = FUi->Pnl_Titulo_Topo_Form->palette();
-    const bool temTema = cores.CorTitulo != 0 || cores.CorFontTitulo != 0;
-    paleta.setColor(QPalette::Window, temTema ? corDoTema(cores.CorTitulo) : QColor(45, 62, 80));
-    paleta.setColor(QPalette::WindowText, temTema ? corDoTema(cores.CorFontTitulo) : QColor(Qt::white));
+    paleta.setColor(QPalette::Window, corDoTema(tema.CorTitulo));
+    paleta.setColor(QPalette::WindowText, corDoTema(tema.CorFontTitulo));
     FUi->Pnl_Titulo_Topo_Form->setPalette(paleta);
     FUi->Lbl_Titulo->setPalette(paleta);
     QFont fonte(QStringLiteral("Segoe UI"), 10);
