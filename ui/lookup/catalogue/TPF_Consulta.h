@@ -5,8 +5,10 @@
 #include "platform/dataset/TField.h"
 
 #include <QString>
+#include <QVariant>
 
 class TAbsTransaction;
+enum class TProdutoStatus : int;
 
 class TPF_Consulta
 {
@@ -23,6 +25,57 @@ public:
     static int Veiculo(const QString &pWhere);
     static int VeiculoReboque(const QString &pWhere);
     static int VeiculoTracao(const QString &pWhere);
+
+    // Products, lots and barcodes (nothing chosen: 0 or an empty text).
+    static int Produto(const QString &pWhere = QString());
+    static int ProdutoSemStatus(const QString &pWhere = QString());
+    static int ProdutoTrocasPreco(int pTabelaPrecoPadrao);
+    static int ProdutoNroFabricante(const QString &pWhere = QString());
+    static int ProdutoBalanca(const QString &pWhere = QString());
+    static int ProdutoFornecedor(int pIDFornecedor);
+    static int ProdutoFornecedorFiscal(int pIDFornecedor, int pIDEmpresa);
+    // The barcode of a supplier's product at or below its minimum stock.
+    static QString ProdutoFornecedorEstoqueMinimo(int pIDFornecedor, int pIDEmpresa);
+    static int ProdutoGradeItem(const QString &pWhere, int pIdGrade, TProdutoStatus pProdutoStatus);
+    static int ProdutoIngrediente(const QString &pWhere = QString());
+    static int ProdutoNroLote(int pEmpresaID, const QString &pWhere);
+    // The lot number text.
+    static QString ProdutoAllNroLotes(int pEmpresaID, int pProdutoID);
+    // Discontinued: TExceptionRecursoNaoDisponivel.
+    static int PrincipioAtivo();
+    static QString DCB();
+
+    // Orders. Pedido returns the chosen row's pCampoRetorno value: invalid
+    // when nothing was chosen, 0 for a null value.
+    static QVariant Pedido(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, const QString &pCampoRetorno,
+                           bool pConsultaAutomatica, bool pExibeTipo);
+    // The thin callers glue their condition and pWhere, which is empty or
+    // begins with its own " and ".
+    static int PedidoVenda(const QString &pWhere, bool pConsultaAutomatica);
+    static int PedidoCompra(const QString &pWhere, const QString &pCampoRetorno);
+    // pWhere carries the supplier id as text.
+    static int PedidoCompraFornecedor(const QString &pWhere);
+    static int PedidoEmissaoPropria(const QString &pWhere, bool pConsultaAutomatica);
+    static int PedidoVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                              const QString &pCampoRetorno);
+    static int PedidoNroFicha(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoNroFichaVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoAbertoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro, bool pNroFicha);
+    static int PedidoAbertoPgtoVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                        bool pNroFicha);
+    static int PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    // The chosen order's number as an integer; a number that is not one raises.
+    static int PedidoComodato(const QString &pWhere);
+    static int PedidoNotaFiscal(const QString &pWhere);
+    static int PedidoCompraUltimoPorProduto(int pProdutoId, int pQtdePedido, int pEmpresa);
+    static int PedidoVendaUltimoPorProduto(int pProdutoId, int pQtdePedido, const QString &pWhere);
+    // "0" for a null number, empty when nothing was chosen.
+    static QString PedidoVendaUltimoNroPedido(int pQtdePedido, const QString &pWhere);
+    static int PedidoVendaUltimoIDPedido(int pQtdePedido, const QString &pWhere);
+    static int UltimasFormasDePagamento(int pIDCliente);
+    static int ItensDoPedido(int pPedidoId);
+    // The chosen return's total, 0 when nothing was chosen.
+    static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
 
     // Display handlers: each formats only its own field name(s).
     static void StatusPedidoGetText(TField &Sender, QString &Text, bool DisplayText);

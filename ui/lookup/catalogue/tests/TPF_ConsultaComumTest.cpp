@@ -44,10 +44,6 @@ protected:
             {"REPN_TABELA_HEXTRA", "ID integer, DESCRICAO varchar(60)"},
             {"EMAIL_GOOGLE_MASTER", "ID integer, NOME varchar(100)"},
             {"EMAIL_GOOGLE_DETALHE", "ID integer, FK_EMAIL_GOOGLE_MASTER integer, TIPO smallint, DADO varchar(100)"},
-            {"PEDIDO", "ID integer, FK_CADASTRO integer, STATUS smallint"},
-            {"TIPO_PAGAMENTO", "ID integer, TIPO smallint, STATUS smallint"},
-            {"CAIXA_ITEM", "ID integer, FK_PEDIDO integer, FK_TIPO_PAGAMENTO integer, ENTRADA_SAIDA smallint, "
-                           "VALOR numeric(15,2)"},
             {"CONTA_CREDITO", "ID integer, FK_CADASTRO integer, ORIGEM smallint, TIPO smallint, VALOR numeric(15,2)"},
         };
         for (const auto &t : tabelas)

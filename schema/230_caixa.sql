@@ -1,0 +1,38 @@
+/*
+  The till: payment types, the entries of a till (TIPO_PAGAMENTO is the kind
+  of entry written by the point of sale, ENTRADA_SAIDA its direction) and the
+  payments an order collects before it reaches the till (pre-register items).
+*/
+
+CREATE GENERATOR GEN_TIPO_PAGAMENTO;
+
+/* STATUS 0 is an active payment type. */
+CREATE TABLE TIPO_PAGAMENTO (
+  ID         INTEGER NOT NULL,
+  DESCRICAO  VARCHAR(60),
+  TIPO       SMALLINT,
+  STATUS     SMALLINT DEFAULT 0,
+  CONSTRAINT PK_TIPO_PAGAMENTO PRIMARY KEY (ID)
+);
+
+CREATE GENERATOR GEN_CAIXA_ITEM;
+
+CREATE TABLE CAIXA_ITEM (
+  ID                 INTEGER NOT NULL,
+  FK_PEDIDO          INTEGER,
+  FK_TIPO_PAGAMENTO  INTEGER,
+  TIPO_PAGAMENTO     SMALLINT,
+  ENTRADA_SAIDA      SMALLINT,
+  VALOR              NUMERIC(15,2),
+  CONSTRAINT PK_CAIXA_ITEM PRIMARY KEY (ID)
+);
+
+CREATE GENERATOR GEN_PRE_CAIXA_ITEM;
+
+CREATE TABLE PRE_CAIXA_ITEM (
+  ID                 INTEGER NOT NULL,
+  FK_PEDIDO          INTEGER,
+  FK_TIPO_PAGAMENTO  INTEGER,
+  VALOR              NUMERIC(15,2),
+  CONSTRAINT PK_PRE_CAIXA_ITEM PRIMARY KEY (ID)
+);
