@@ -1,0 +1,52 @@
+#pragma once
+// The base of the two modal touch dialogs: a borderless, stay-on-top window
+// over the whole screen, a black backdrop that fades to 46% and a white
+// card in the middle that fades in and out. The first answer wins: once
+// closing has started, further answers (keys, buttons, a second close
+// request) change nothing; the window's own close request (Alt+F4) starts
+// the closing with the default answer. Main thread only.
+
+#include "platform/fmx/TFmxControles.h"
+
+class QGraphicsOpacityEffect;
+class QParallelAnimationGroup;
+
+class TDialogoModalFMX : public TFmxForm
+{
+public:
+    // Whether the fades run (false: they end at once; for scripted runs).
+    static bool Animar;
+
+    int Resposta() const { return FResult; }
+    bool Fechando() const { return FClosing; }
+    // Starts the closing with pResposta (ignored while closing).
+    void Responder(int pResposta);
+    // What the end of the fade-out does: the modal loop ends with the answer.
+    void ConcluirFechamento();
+
+    TFmxView *Vw_BlackBackground;
+    TLinearLayout *Ll_Content;
+
+protected:
+    TDialogoModalFMX(int pRespostaPadrao, QWidget *pParent);
+    // Bounds to the whole primary screen.
+    void CobrirTela();
+    // Runs the fades in: what showing the dialog does.
+    void Abrir();
+    // The card's text area is sized here, before the fades.
+    virtual void DimensionarTexto() = 0;
+
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void Fade(QGraphicsOpacityEffect *pEfeito, qreal pDe, qreal pPara, int pDuracao, QParallelAnimationGroup *pGrupo);
+
+    const int FRespostaPadrao;
+    int FResult;
+    bool FClosing = false;
+    bool FConcluido = false;
+    QGraphicsOpacityEffect *FOpacidadeFundo;
+    QGraphicsOpacityEffect *FOpacidadeCartao;
+};
