@@ -188,8 +188,9 @@ void TButtonView::SetFundoDestaque(TAlphaColor pCor)
 
 void TButtonView::Click()
 {
-    if (OnClick)
-        OnClick(this);
+    // A copy: the handler may free the button (and itself with it).
+    if (const TNotifyEvent handler = OnClick)
+        handler(this);
 }
 
 void TButtonView::paintEvent(QPaintEvent *e)

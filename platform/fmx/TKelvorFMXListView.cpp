@@ -74,6 +74,14 @@ TKelvorFMXListView::~TKelvorFMXListView()
     FWheelRebuildTimer->Parar();
     if (FAdapter && FAdapter->ListView() == this)
         FAdapter->SetListView(nullptr);
+    // The rows go first, while the list that watches them is still whole.
+    for (QWidget *c : FOriginalControlStates.keys())
+        disconnect(c, &QObject::destroyed, this, nullptr);
+    FOriginalControlStates.clear();
+    qDeleteAll(FVisiveis);
+    FVisiveis.clear();
+    qDeleteAll(FRecicladas);
+    FRecicladas.clear();
 }
 
 void TKelvorFMXListView::SetAdapter(TListAdapterBase *pAdapter)
@@ -471,6 +479,9 @@ bool TKelvorFMXListView::eventFilter(QObject *pObjeto, QEvent *e)
 void TKelvorFMXListView::MouseDown(Qt::MouseButton pBotao, const QPointF &pPonto, QWidget *pAlvo)
 {
     FMouseDownTarget = nullptr;
+    // Controls out of hit tests pass the press to what lies under them.
+    while (pAlvo && pAlvo->testAttribute(Qt::WA_TransparentForMouseEvents) && pAlvo->parentWidget() != FContainer)
+        pAlvo = pAlvo->parentWidget();
     FMouseTracking = FDragScroll && pBotao == Qt::LeftButton;
     if (!FMouseTracking)
         return;
