@@ -39,7 +39,8 @@ TFrameBindingCache *TFrameBindingCache::De(QObject *pFrame)
 {
     if (!pFrame)
         return nullptr;
-    auto *c = pFrame->findChild<TFrameBindingCache *>(QLatin1String(Nome), Qt::FindDirectChildrenOnly);
+    auto *c = dynamic_cast<TFrameBindingCache *>(
+        pFrame->findChild<QObject *>(QLatin1String(Nome), Qt::FindDirectChildrenOnly));
     return c ? c : new TFrameBindingCache(pFrame);
 }
 
@@ -547,7 +548,7 @@ QWidget *TAdapterListViewExDataSet::GetView(int pIndice, QWidget *pReciclada, QW
 
 void TAdapterListViewExDataSet::AtualizarBarra(QWidget *pView, int i)
 {
-    auto *barra = pView->findChild<TRectangle *>(kNomeBarra, Qt::FindDirectChildrenOnly);
+    auto *barra = dynamic_cast<TRectangle *>(pView->findChild<QObject *>(kNomeBarra, Qt::FindDirectChildrenOnly));
     if (!barra)
         return;
     barra->SetFundo(CorSelecao());

@@ -13,7 +13,9 @@ const QString kNomeHookForm = QStringLiteral("PF_FMXVCLModalOwnerHook");
 
 TPF_FMXUppercaseEditHook *TPF_FMXUppercaseEditHook::De(QObject *AComponent)
 {
-    return AComponent ? AComponent->findChild<TPF_FMXUppercaseEditHook *>(kNomeHookEdit, Qt::FindDirectChildrenOnly)
+    // The hooks carry no meta-object of their own: found by name, checked by type.
+    return AComponent ? dynamic_cast<TPF_FMXUppercaseEditHook *>(
+                            AComponent->findChild<QObject *>(kNomeHookEdit, Qt::FindDirectChildrenOnly))
                       : nullptr;
 }
 
