@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <memory>
+
 namespace {
 constexpr int kAlturaPadrao = 44;
 constexpr TAlphaColor kCorSelecaoPadrao = 0xFF1E42A9;
@@ -506,6 +508,13 @@ int TAdapterListViewExDataSet::ItemDefaultHeight()
 {
     if (FItemHeight > 0)
         return qRound(FItemHeight);
+    if (FAlturaFrame == 0) {
+        // The list lays its rows out before it asks for the first one: a
+        // frame made once tells their height.
+        const std::unique_ptr<QWidget> amostra(FFrameClass.Criar(nullptr));
+        FAlturaFrame = amostra && amostra->testAttribute(Qt::WA_Resized) && amostra->height() > 0 ? amostra->height()
+                                                                                                  : -1;
+    }
     return FAlturaFrame > 0 ? FAlturaFrame : kAlturaPadrao;
 }
 
@@ -531,8 +540,6 @@ QWidget *TAdapterListViewExDataSet::GetView(int pIndice, QWidget *pReciclada, QW
         frame->setProperty(kPropriedadeFrame, FFrameClass.Nome);
         frame->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(frame);
-        if (FItemHeight <= 0 && frame->testAttribute(Qt::WA_Resized) && frame->height() > 0)
-            FAlturaFrame = frame->height();
         grupo->resize(pPai ? pPai->width() : frame->width(), ItemDefaultHeight());
         auto *barra = new TRectangle(grupo);
         barra->setObjectName(kNomeBarra);
