@@ -27,8 +27,6 @@ void TFmxView::SetFundo(TAlphaColor pCor)
 void TFmxView::SetBorda(TAlphaColor pCor)
 {
     FBorda = pCor;
-    if (pCor != 0 && FLarguraBorda == 0)
-        FLarguraBorda = 1;
     update();
 }
 
@@ -284,6 +282,8 @@ TVertScrollView::TVertScrollView(QWidget *pParent) : TControleQt<QScrollArea>(pP
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The card behind shows through.
+    viewport()->setAutoFillBackground(false);
 }
 
 // TFmxForm ----------------------------------------------------------------------

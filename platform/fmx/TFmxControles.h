@@ -32,6 +32,7 @@ public:
 
     TAlphaColor Fundo() const { return FFundo; }
     void SetFundo(TAlphaColor pCor);
+    // The border is drawn only with a width above 0 (none by default).
     TAlphaColor Borda() const { return FBorda; }
     void SetBorda(TAlphaColor pCor);
     // The border colour while the control or a child has the focus (0: Borda).

@@ -45,6 +45,20 @@ void TDialogoModalFMX::CobrirTela()
         setGeometry(tela->geometry());
 }
 
+void TDialogoModalFMX::DimensionarAreaTexto(TVertScrollView *pArea, TTextView *pTexto, int pLarguraMaxima,
+                                            int pEstimativa, int pAlturaMaxima)
+{
+    constexpr int kBarra = 14;
+    const int largura = qMin(pTexto->sizeHint().width() + kBarra, pLarguraMaxima);
+    pArea->setMinimumWidth(largura);
+    pTexto->setMinimumHeight(pEstimativa);
+    const int necessaria = qMax(pEstimativa, pTexto->heightForWidth(largura - kBarra));
+    pArea->setFixedHeight(qMin(necessaria, pAlturaMaxima));
+    // A bar only for a text that does not fit (never one left over from a
+    // narrower layout).
+    pArea->setVerticalScrollBarPolicy(necessaria > pAlturaMaxima ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 void TDialogoModalFMX::resizeEvent(QResizeEvent *e)
 {
     TFmxForm::resizeEvent(e);

@@ -35,6 +35,11 @@ protected:
     void Abrir();
     // The card's text area is sized here, before the fades.
     virtual void DimensionarTexto() = 0;
+    // Sizes a text area: as wide as its text up to pLarguraMaxima, at least
+    // pEstimativa high (the label) and as high as the wrapped text needs up
+    // to pAlturaMaxima (the area, which scrolls the rest).
+    static void DimensionarAreaTexto(TVertScrollView *pArea, TTextView *pTexto, int pLarguraMaxima, int pEstimativa,
+                                     int pAlturaMaxima);
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

@@ -106,6 +106,7 @@ void estilizarBotao(TButtonView *b)
         b->SetCorTexto(cor("CorFonteTitulo"));
     } else if (estilo == QLatin1String("CorBotaoInvertido")) {
         b->SetBorda(cor("CorBorda"));
+        b->SetLarguraBorda(1);
         b->SetFundo(cor("CorBotaoInvertido"));
         b->SetCorTexto(cor("CorFonte"));
     } else if (estilo == QLatin1String("CorBotaoSecundario")) {
@@ -143,14 +144,16 @@ void estilizarPDV(QObject *o)
     } else if (auto *t = dynamic_cast<TTextView *>(o); t && exatamente<TTextView>(o)) {
         if (c == 0)
             return;
+        // Only a badge paints its pale background; on other text views the
+        // pale colour would put a grey band behind every text.
         if (controle->Tag() == kTagBadge) {
             t->SetBorda(c);
             t->SetLarguraBorda(1);
             t->SetRaioCanto(7);
             t->SetPaddingEsquerdo(5);
+            t->SetFundo(TPF_GeralCores::ClareiaAlphaColor(c, 90));
         }
         t->SetCorTexto(c);
-        t->SetFundo(TPF_GeralCores::ClareiaAlphaColor(c, 90));
     } else if (auto *l = dynamic_cast<TFmxLabel *>(o)) {
         if (c != 0)
             l->SetCorFonte(c);

@@ -141,6 +141,10 @@ Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *pParent)
     Ll_Content->Layout()->setSpacing(8);
     Ll_Content->Layout()->addWidget(Ll_Titulo);
     Ll_Content->Layout()->addWidget(Ll_Mensagem);
+    auto *linha = new TFmxView(Ll_Content); // the grey line above the buttons
+    linha->setFixedHeight(1);
+    linha->SetFundo(0xFFE0E0E0);
+    Ll_Content->Layout()->addWidget(linha);
     Ll_Content->Layout()->addWidget(Ll_Botoes);
 
     Ll_Titulo->setObjectName(QStringLiteral("Ll_Titulo"));
@@ -170,8 +174,8 @@ Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *pParent)
     Ll_Mensagem->Layout()->addWidget(VertScrollView1);
     VertScrollView1->setObjectName(QStringLiteral("VertScrollView1"));
     VertScrollView1->setMaximumHeight(kAlturaScrollErro);
-    VertScrollView1->setStyleSheet(QStringLiteral("background:transparent;"));
     VertScrollView1->setWidget(TxtVw_Mensagem);
+    TxtVw_Mensagem->setAutoFillBackground(false); // the scroll view turned it on
     TxtVw_Mensagem->setObjectName(QStringLiteral("TxtVw_Mensagem"));
     TxtVw_Mensagem->SetStyleName(QStringLiteral("CorFonte"));
     TxtVw_Mensagem->SetQuebraLinha(true);
@@ -181,8 +185,6 @@ Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *pParent)
 
     Ll_Botoes->setObjectName(QStringLiteral("Ll_Botoes"));
     Ll_Botoes->SetStyleName(QStringLiteral("CorFrente"));
-    Ll_Botoes->SetBorda(0xFFE0E0E0);
-    Ll_Botoes->SetSoLinhaInferior(false);
     Ll_Botoes->Layout()->setContentsMargins(8, 12, 8, 4);
     Ll_Botoes->Layout()->setSpacing(12);
     TxtVw_Copiar->setObjectName(QStringLiteral("TxtVw_Copiar"));
@@ -203,8 +205,6 @@ Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *pParent)
         }
     };
     TPF_InterfaceFMX::SetupInterfacePDV(this);
-    // The separator line above the buttons; the styling gives the rows white.
-    Ll_Botoes->SetBorda(0);
     AplicarDestaque(CorAzul);
 }
 
@@ -219,7 +219,10 @@ void Tf_ExceptionDashboard2FMX::AplicarDestaque(TAlphaColor pCor)
     FCorDestaque = pCor;
     TxtVw_Icone->SetCorTexto(pCor);
     TxtVw_Icone->SetFundo(TPF_GeralCores::ClareiaAlphaColor(pCor, 70));
+    // White text, except on a highlight too pale to read it on (the silver).
+    const TAlphaColor texto = qGray(CorFmx(pCor).rgb()) > 170 ? 0xFF353535 : 0xFFFFFFFF;
     for (TButtonView *b : {Btn_CorrecaoAut, Btn_Fechar}) {
+        b->SetCorTexto(texto);
         b->SetFundo(pCor);
         b->SetBorda(pCor);
         b->SetFundoDestaque(TPF_GeralCores::EscureceAlphaColor(pCor, 15));
@@ -236,9 +239,8 @@ int Tf_ExceptionDashboard2FMX::AlturaTexto(const QString &pTexto)
 void Tf_ExceptionDashboard2FMX::DimensionarTexto()
 {
     AplicarDestaque(FCorDestaque);
-    const int altura = AlturaTexto(TxtVw_Mensagem->Text());
-    TxtVw_Mensagem->setMinimumHeight(altura);
-    VertScrollView1->setFixedHeight(qMin(altura, kAlturaScrollErro));
+    DimensionarAreaTexto(VertScrollView1, TxtVw_Mensagem, Ll_Content->maximumWidth() - 20,
+                         AlturaTexto(TxtVw_Mensagem->Text()), kAlturaScrollErro);
 }
 
 void Tf_ExceptionDashboard2FMX::Preparar(const QString &pTitulo, const QString &pSubTitulo, const QString &pMensagem)

@@ -64,7 +64,7 @@ Tf_MessageBoxFMX::Tf_MessageBoxFMX(QWidget *pParent)
 
     Ll_Titulo->setObjectName(QStringLiteral("Ll_Titulo"));
     Ll_Titulo->SetStyleName(QStringLiteral("CorFrente"));
-    Ll_Titulo->Layout()->setContentsMargins(16, 12, 16, 4);
+    Ll_Titulo->Layout()->setContentsMargins(18, 14, 16, 4);
     Ll_Titulo->Layout()->addWidget(TxtVw_Titulo);
     TxtVw_Titulo->setObjectName(QStringLiteral("TxtVw_Titulo"));
     TxtVw_Titulo->SetStyleName(QStringLiteral("CorFonteDestaque"));
@@ -76,14 +76,13 @@ Tf_MessageBoxFMX::Tf_MessageBoxFMX(QWidget *pParent)
     VertScrollView1->setObjectName(QStringLiteral("VertScrollView1"));
     VertScrollView1->SetStyleName(QStringLiteral("CorFrente"));
     VertScrollView1->setMaximumHeight(550);
-    VertScrollView1->setContentsMargins(10, 0, 10, 0);
-    VertScrollView1->setStyleSheet(QStringLiteral("background:transparent;"));
     VertScrollView1->setWidget(TxtVw_Conteudo);
+    TxtVw_Conteudo->setAutoFillBackground(false); // the scroll view turned it on
     TxtVw_Conteudo->setObjectName(QStringLiteral("TxtVw_Conteudo"));
     TxtVw_Conteudo->SetStyleName(QStringLiteral("CorFonte"));
     TxtVw_Conteudo->SetQuebraLinha(true);
     TxtVw_Conteudo->SetGravidade(Qt::AlignLeft | Qt::AlignTop);
-    TxtVw_Conteudo->SetPaddingEsquerdo(12);
+    TxtVw_Conteudo->SetPaddingEsquerdo(14);
     QFont conteudo = TxtVw_Conteudo->font();
     conteudo.setPixelSize(22);
     TxtVw_Conteudo->setFont(conteudo);
@@ -136,11 +135,10 @@ void Tf_MessageBoxFMX::Preencher(const QString &pText, const QString &pCaption)
 
 void Tf_MessageBoxFMX::DimensionarTexto()
 {
-    const int altura = AlturaTexto(int(TxtVw_Conteudo->Text().size()));
-    // The estimate is a floor: a text that wraps into more lines than it
-    // guessed grows the label, and the scroll view shows the rest.
-    TxtVw_Conteudo->setMinimumHeight(altura);
-    VertScrollView1->setFixedHeight(qMin(altura, kAlturaScrollCaixa));
+    // The estimate from the length is a floor: a text that wraps into more
+    // lines than it guessed gets the room it needs, up to the cap.
+    DimensionarAreaTexto(VertScrollView1, TxtVw_Conteudo, Ll_Content->maximumWidth(),
+                         AlturaTexto(int(TxtVw_Conteudo->Text().size())), kAlturaScrollCaixa);
 }
 
 int Tf_MessageBoxFMX::SetMessageBox(const QString &pText, const QString &pCaption)

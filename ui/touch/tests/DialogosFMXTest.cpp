@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,29 @@ TEST_F(DialogosFMXTest, TheMessageBoxSizesItsTextFromTheTextLength)
         EXPECT_GE(box->TxtVw_Conteudo->height(), c.Rotulo);
         box->hide();
     }
+}
+
+TEST_F(DialogosFMXTest, AWrappedTextLongerThanItsEstimateIsShownWholeWithoutAScrollBar)
+{
+    // Wide letters wrap into more lines than the length suggests.
+    const QString texto = QStringLiteral("MMMMM ").repeated(25);
+    Tf_MessageBoxFMX *box = Tf_MessageBoxFMX::GetInstance();
+    box->Preencher(texto, QStringLiteral("Mensagem"));
+    box->show();
+    QApplication::processEvents();
+    const int estimativa = Tf_MessageBoxFMX::AlturaTexto(int(texto.size()));
+    EXPECT_EQ(box->TxtVw_Conteudo->minimumHeight(), estimativa);
+    EXPECT_GT(box->TxtVw_Conteudo->heightForWidth(box->VertScrollView1->viewport()->width()), estimativa);
+    EXPECT_GE(box->VertScrollView1->viewport()->height(),
+              box->TxtVw_Conteudo->heightForWidth(box->VertScrollView1->viewport()->width()));
+    EXPECT_FALSE(box->VertScrollView1->verticalScrollBar()->isVisible());
+    // Past the cap the rest scrolls.
+    box->hide();
+    box->Preencher(texto.repeated(8), QStringLiteral("Mensagem"));
+    box->show();
+    QApplication::processEvents();
+    EXPECT_EQ(box->VertScrollView1->height(), 430);
+    EXPECT_TRUE(box->VertScrollView1->verticalScrollBar()->isVisible());
 }
 
 TEST_F(DialogosFMXTest, TheFirstAnswerWinsWhileTheBoxFadesOut)
