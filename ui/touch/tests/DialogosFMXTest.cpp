@@ -186,6 +186,8 @@ TEST_F(DialogosFMXTest, ExceptionsAreTitledAndColouredByClassAndOnlyUnknownOnesT
         EXPECT_EQ(cor, c.Cor);
         EXPECT_EQ(d->result(), 1);
         EXPECT_EQ(d->Btn_Fechar->Fundo(), c.Cor);
+        // White text, dark on the pale silver where white would not read.
+        EXPECT_EQ(d->Btn_Fechar->CorTexto(), c.Cor == Tf_ExceptionDashboard2FMX::CorPrata ? 0xFF353535u : 0xFFFFFFFFu);
     }
 }
 

@@ -72,6 +72,12 @@ TEST_F(InterfaceFMXTest, TheTitleColoursFollowTheThemeKindAndStayUntilReloaded)
                           Fixa{"CorFonte", 0xFF353535}, Fixa{"cortitulo", 0}, Fixa{"CORTITULO", 0}, Fixa{"", 0}})
         EXPECT_EQ(TPF_InterfaceFMX::GetCor(QLatin1String(f.Nome)), f.Cor) << f.Nome;
 
+    // A system colour of the theme (button face, index 15) is taken as the
+    // colour it shows, not as its index bytes.
+    UsarTema(TSysTheme::TSysTheme_Padrao, kVermelhoWin, 0xFF00000F, kFundoWin);
+    EXPECT_EQ(TPF_InterfaceFMX::GetCor(QStringLiteral("CorTitulo")), 0xFFF0F0F0u);
+    UsarTema(TSysTheme::TSysTheme_Padrao, kVermelhoWin, kAzulWin, kFundoWin);
+
     // A theme change is not seen until the table is rebuilt.
     GCoresSistema().CorDestaque = kVermelhoWin;
     EXPECT_EQ(TPF_InterfaceFMX::GetCor(QStringLiteral("CorTitulo")), 0xFF2040A0u);
@@ -232,13 +238,17 @@ TEST_F(InterfaceFMXTest, EscapeResetsAndClosesButTheParameterFormKeepsItsControl
 {
     for (const char *nome : {"fCad_Touch", "fCfg_Parametro"}) {
         SCOPED_TRACE(nome);
+        QWidget principal; // the window under the form
+        principal.show();
         TelaTouch tela;
         tela.setObjectName(QLatin1String(nome));
         auto *c = new ControladorContado(&tela);
         tela.show();
         quint16 esc = VK::Escape;
         TPF_InterfaceFMX::KeyDown(&tela, esc, Qt::NoModifier);
+        QApplication::processEvents();
         EXPECT_FALSE(tela.isVisible());
+        EXPECT_TRUE(principal.isVisible()) << "closing one form closes no other window";
         EXPECT_EQ(c->cargas.size(), QLatin1String(nome) == QLatin1String("fCfg_Parametro") ? 0 : 1);
     }
     // Alt+F4 is the close key; a form that refuses to close stays.
