@@ -8,8 +8,42 @@
 
 #include "platform/fmx/TFmxControles.h"
 
+#include <QList>
+#include <QPointer>
+
 class QGraphicsOpacityEffect;
 class QParallelAnimationGroup;
+
+// The instances of one dialog class. A new one frees the others, except a
+// dialog still showing: a dialog opened from a handler of another (a notice
+// from the error dialog's correction button) must not free the one whose
+// handler is running.
+template <class T>
+class TInstanciasFMX
+{
+public:
+    T *Nova()
+    {
+        const QList<QPointer<T>> anteriores = FLista;
+        for (const QPointer<T> &p : anteriores)
+            if (p && !p->isVisible())
+                delete p.data();
+        FLista.removeIf([](const QPointer<T> &p) { return p.isNull(); });
+        FLista.append(new T);
+        return FLista.last();
+    }
+    // The newest instance (nullptr when none).
+    T *Atual() const
+    {
+        for (auto it = FLista.crbegin(); it != FLista.crend(); ++it)
+            if (*it)
+                return it->data();
+        return nullptr;
+    }
+
+private:
+    QList<QPointer<T>> FLista;
+};
 
 class TDialogoModalFMX : public TFmxForm
 {

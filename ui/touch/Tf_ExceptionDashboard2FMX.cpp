@@ -18,9 +18,9 @@ constexpr int kOk = 1;
 constexpr int kAlturaScrollErro = 400;
 const QString kFonteIcones = QStringLiteral("ForkAwesome");
 
-QPointer<Tf_ExceptionDashboard2FMX> &instanciaErro()
+TInstanciasFMX<Tf_ExceptionDashboard2FMX> &instanciasErro()
 {
-    static QPointer<Tf_ExceptionDashboard2FMX> i;
+    static TInstanciasFMX<Tf_ExceptionDashboard2FMX> i;
     return i;
 }
 
@@ -108,14 +108,12 @@ std::function<QString(const QString &)> &Tf_ExceptionDashboard2FMX::TraducaoErro
 
 Tf_ExceptionDashboard2FMX *Tf_ExceptionDashboard2FMX::GetInstance()
 {
-    delete instanciaErro().data();
-    instanciaErro() = new Tf_ExceptionDashboard2FMX;
-    return instanciaErro();
+    return instanciasErro().Nova();
 }
 
 Tf_ExceptionDashboard2FMX *Tf_ExceptionDashboard2FMX::Instancia()
 {
-    return instanciaErro();
+    return instanciasErro().Atual();
 }
 
 Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *pParent)
@@ -134,7 +132,6 @@ Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *pParent)
       TxtVw_Copiar(new TButtonView(QStringLiteral("Copiar a mensagem para área de transferência"), Ll_Botoes))
 {
     setObjectName(QStringLiteral("f_ExceptionDashboard2FMX"));
-    instanciaErro() = this;
     Ll_Content->setMinimumWidth(580);
     Ll_Content->setMaximumSize(780, 650);
     Ll_Content->Layout()->setContentsMargins(10, 10, 10, 10);
@@ -208,11 +205,7 @@ Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *pParent)
     AplicarDestaque(CorAzul);
 }
 
-Tf_ExceptionDashboard2FMX::~Tf_ExceptionDashboard2FMX()
-{
-    if (instanciaErro() == this)
-        instanciaErro() = nullptr;
-}
+Tf_ExceptionDashboard2FMX::~Tf_ExceptionDashboard2FMX() = default;
 
 void Tf_ExceptionDashboard2FMX::AplicarDestaque(TAlphaColor pCor)
 {

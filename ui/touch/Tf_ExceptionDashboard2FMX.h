@@ -39,6 +39,7 @@ public:
     // when none is known (replaceable by the full table of known errors).
     static std::function<QString(const QString &pMensagem)> &TraducaoErro();
 
+    // A fresh instance; the previous ones are destroyed unless still showing.
     static Tf_ExceptionDashboard2FMX *GetInstance();
     static Tf_ExceptionDashboard2FMX *Instancia();
 
@@ -73,6 +74,7 @@ protected:
     void DimensionarTexto() override;
 
 private:
+    friend class TInstanciasFMX<Tf_ExceptionDashboard2FMX>;
     explicit Tf_ExceptionDashboard2FMX(QWidget *pParent = nullptr);
     void Mostrar(const QString &pTitulo, const QString &pSubTitulo, const QString &pMensagem);
     void Copiar();

@@ -12,9 +12,9 @@ constexpr int kNao = 7;
 constexpr int kCaracteresPorLinha = 42;
 constexpr int kAlturaScrollCaixa = 430;
 
-QPointer<Tf_MessageBoxFMX> &instanciaCaixa()
+TInstanciasFMX<Tf_MessageBoxFMX> &instanciasCaixa()
 {
-    static QPointer<Tf_MessageBoxFMX> i;
+    static TInstanciasFMX<Tf_MessageBoxFMX> i;
     return i;
 }
 
@@ -34,14 +34,12 @@ TButtonView *botaoCaixa(const QString &pNome, const QString &pTexto, const QStri
 
 Tf_MessageBoxFMX *Tf_MessageBoxFMX::GetInstance()
 {
-    delete instanciaCaixa().data();
-    instanciaCaixa() = new Tf_MessageBoxFMX;
-    return instanciaCaixa();
+    return instanciasCaixa().Nova();
 }
 
 Tf_MessageBoxFMX *Tf_MessageBoxFMX::Instancia()
 {
-    return instanciaCaixa();
+    return instanciasCaixa().Atual();
 }
 
 Tf_MessageBoxFMX::Tf_MessageBoxFMX(QWidget *pParent)
@@ -112,11 +110,7 @@ Tf_MessageBoxFMX::Tf_MessageBoxFMX(QWidget *pParent)
     TPF_InterfaceFMX::SetupInterfacePDV(this);
 }
 
-Tf_MessageBoxFMX::~Tf_MessageBoxFMX()
-{
-    if (instanciaCaixa() == this)
-        instanciaCaixa() = nullptr;
-}
+Tf_MessageBoxFMX::~Tf_MessageBoxFMX() = default;
 
 int Tf_MessageBoxFMX::AlturaTexto(int pCaracteres)
 {

@@ -8,7 +8,7 @@
 class Tf_MessageBoxFMX : public TDialogoModalFMX
 {
 public:
-    // A fresh instance; the previous one is destroyed.
+    // A fresh instance; the previous ones are destroyed unless still showing.
     static Tf_MessageBoxFMX *GetInstance();
     // The current instance (nullptr when none).
     static Tf_MessageBoxFMX *Instancia();
@@ -35,5 +35,6 @@ protected:
     void DimensionarTexto() override;
 
 private:
+    friend class TInstanciasFMX<Tf_MessageBoxFMX>;
     explicit Tf_MessageBoxFMX(QWidget *pParent = nullptr);
 };

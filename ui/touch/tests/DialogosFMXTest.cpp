@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonDocument>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -44,8 +46,10 @@ protected:
     void TearDown() override
     {
         TDialogoModalFMX::Animar = true;
-        delete Tf_MessageBoxFMX::Instancia();
-        delete Tf_ExceptionDashboard2FMX::Instancia();
+        while (Tf_MessageBoxFMX *b = Tf_MessageBoxFMX::Instancia())
+            delete b;
+        while (Tf_ExceptionDashboard2FMX *d = Tf_ExceptionDashboard2FMX::Instancia())
+            delete d;
     }
 };
 
@@ -224,6 +228,48 @@ TEST_F(DialogosFMXTest, TheCopyLinkPutsTitleMessageAndSubtitleOnTheClipboard)
               QStringLiteral("Erro não identificado:\r\nfalha X\r\nOcorreu o seguinte erro: EConvertError"));
     EXPECT_EQ(d->TxtVw_Copiar->Text(), QStringLiteral("Copiado!"));
     EXPECT_FALSE(d->Btn_CorrecaoAut->isVisible());
+}
+
+TEST_F(DialogosFMXTest, TheCorrectionButtonRunsItAndItsNoticeLeavesTheDialogItCameFromWhole)
+{
+    Tf_ExceptionDashboard2FMX::TCorrecaoAut &correcao = Tf_ExceptionDashboard2FMX::CorrecaoAut();
+    const Tf_ExceptionDashboard2FMX::TCorrecaoAut salva = correcao;
+    int executada = 0;
+    correcao.Verifica = [](const QString &m, int &tipo, QJsonDocument &) {
+        tipo = 3;
+        return m.contains(QStringLiteral("corrigível"));
+    };
+    correcao.Executa = [&](int tipo, const QJsonDocument &) {
+        executada = tipo;
+        return false;
+    };
+    // The notice goes where the touch layout sends it: to the touch notice dialog.
+    TDialogosMensagem &dialogos = TDialogosMensagem::Atuais();
+    const TDialogosMensagem::TAviso aviso = dialogos.Aviso;
+    QString avisado;
+    dialogos.Aviso = [&](const QString &texto, const QString &titulo) {
+        naJanela([&] {
+            avisado = Tf_ExceptionDashboard2FMX::Instancia()->TxtVw_Mensagem->Text();
+            tecla(Tf_ExceptionDashboard2FMX::Instancia(), Qt::Key_Return);
+        });
+        Tf_ExceptionDashboard2FMX::GetInstance()->SetAviso(texto, titulo);
+    };
+    QPointer<Tf_ExceptionDashboard2FMX> origem;
+    bool botaoVisivel = false;
+    naJanela([&] {
+        origem = Tf_ExceptionDashboard2FMX::Instancia();
+        botaoVisivel = origem->Btn_CorrecaoAut->isVisible();
+        origem->Btn_CorrecaoAut->Click();
+    });
+    Tf_ExceptionDashboard2FMX *d = Tf_ExceptionDashboard2FMX::GetInstance();
+    d->SetException(Exception(QStringLiteral("erro corrigível")));
+    correcao = salva;
+    dialogos.Aviso = aviso;
+    EXPECT_TRUE(botaoVisivel);
+    EXPECT_EQ(executada, 3);
+    EXPECT_EQ(avisado, QStringLiteral("Auto correção executada!"));
+    ASSERT_FALSE(origem.isNull()) << "the notice freed the dialog whose button opened it";
+    EXPECT_EQ(d->result(), 1);
 }
 
 TEST_F(DialogosFMXTest, TheMessageFacadesTouchRunnersShowTheseDialogs)
