@@ -146,6 +146,33 @@ TEST_F(AdapterTest, AListOverAQueryBuildsOnlyItsVisibleRowsAndPagesAsItScrolls)
     EXPECT_LE(lista.ViewsCriadas(), 12);
 }
 
+TEST_F(AdapterTest, UncachedAndFullModesCountAndReadWithoutMovingTheCursor)
+{
+    CriaItens(120);
+    TAbsQuery *q = Consulta();
+    q->SetRecNo(7);
+    TAdapterListViewExDataSet a(q, kFrame, {QStringLiteral("NOME")}, {QStringLiteral("Nome")}, 0);
+    a.SetDataCacheMode(TListViewExDataCacheMode::dcmNone);
+    EXPECT_EQ(a.GetCount(), 120); // counted at the last record and back
+    EXPECT_EQ(q->RecNo(), 7);
+    TKelvorFMXListView lista;
+    lista.resize(300, 200);
+    lista.show();
+    lista.SetAdapter(&a);
+    EXPECT_EQ(Texto(a.VisibleFrame(2), "Nome"), QStringLiteral("ITEM 3"));
+    EXPECT_EQ(q->RecNo(), 7);
+
+    a.SetDataCacheMode(TListViewExDataCacheMode::dcmFull);
+    EXPECT_EQ(a.GetCount(), 120);
+    EXPECT_EQ(a.LoadedCount(), 120);
+    EXPECT_TRUE(a.EndReached());
+    EXPECT_FALSE(a.NeedsMoreItems(119));
+    EXPECT_EQ(q->RecNo(), 7);
+    lista.RolarAteUltimaVisivel(119);
+    EXPECT_EQ(Texto(a.VisibleFrame(119), "Nome"), QStringLiteral("ITEM 120"));
+    EXPECT_EQ(q->RecNo(), 7);
+}
+
 TEST_F(AdapterTest, PageSizeAndPrefetchStayInTheirBounds)
 {
     auto m = Memoria(3);

@@ -283,6 +283,14 @@ TEST_F(InterfaceFMXTest, RecordKeysClickOnlyEnabledVisibleButtonsAndAttachTheRig
         EXPECT_EQ(f2, c.Clica ? 0 : VK::F2) << "a key no button takes passes on";
     }
     EXPECT_GE(anexos, 1);
+    // The search-clearing key of the longer variant.
+    int limpezas = 0;
+    TButtonView limpar(QStringLiteral("Limpar"), &tela);
+    limpar.OnClick = [&](QObject *) { ++limpezas; };
+    quint16 f4 = VK::F4;
+    TPF_InterfaceFMX::KeyDown(&tela, f4, Qt::NoModifier, tela.Novo, nullptr, nullptr, nullptr, nullptr, &limpar);
+    EXPECT_EQ(limpezas, 1);
+    EXPECT_EQ(f4, 0);
     // Ctrl+Tab is swallowed everywhere.
     quint16 tab = VK::Tab;
     TPF_InterfaceFMX::KeyDown(nullptr, tab, Qt::ControlModifier);
