@@ -93,7 +93,8 @@ void Tf_ToastFMX::SetAviso(const QString &pAviso, int pTimer)
     const TAlphaColor cor = TPF_GeralCores::ColorToAlphaColor(TPF_GeralCores::ResolveCor(GCoresSistema().CorNotificacao));
     Rec_Lateral->SetFundo(cor);
     Txt_Fechar->SetCorTexto(cor);
-    if (pTimer != 0)
+    // A negative time would leave the toast open for good: only a positive one counts.
+    if (pTimer > 0)
         FIntervalo = pTimer;
     Txt_Mensagem->SetText(QString(pAviso).replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n')));
     if (isVisible())

@@ -25,7 +25,7 @@ public:
     static QList<Tf_ToastFMX *> Toasts();
 
     // Shows pAviso (carriage returns as spaces, line feeds dropped) for
-    // pTimer ms (0: the window's current time).
+    // pTimer ms (0 or less: the window's current time).
     void SetAviso(const QString &pAviso, int pTimer = 0);
     // The time-out: every toast closes when the main window is minimised,
     // else this one.

@@ -370,9 +370,12 @@ TEST_F(ToastTest, TheTimeIsSixSecondsUnlessGivenAndTheCloseGlyphClosesAtOnce)
     EXPECT_EQ(u, t);
     EXPECT_EQ(Timer(u).Intervalo(), 1500);
     Timer(u).Disparar();
-    // 0 keeps the window's own time.
+    // 0 keeps the window's own time, and so does a negative one.
     Mostrar(QStringLiteral("de novo"));
     EXPECT_EQ(Timer(u).Intervalo(), 1500);
+    Mostrar(QStringLiteral("negativo"), -5);
+    EXPECT_EQ(Timer(u).Intervalo(), 1500);
+    EXPECT_TRUE(Timer(u).Ativo());
 }
 
 TEST_F(ToastTest, WithTheMainWindowMinimisedOneTimeOutClosesEveryToast)
