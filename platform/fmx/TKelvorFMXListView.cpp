@@ -483,6 +483,8 @@ void TKelvorFMXListView::MouseDown(Qt::MouseButton pBotao, const QPointF &pPonto
     while (pAlvo && pAlvo->testAttribute(Qt::WA_TransparentForMouseEvents) && pAlvo->parentWidget() != FContainer)
         pAlvo = pAlvo->parentWidget();
     FMouseTracking = FDragScroll && pBotao == Qt::LeftButton;
+    if (FDragScroll && OnMouseDown)
+        OnMouseDown(this, pBotao, pPonto);
     if (!FMouseTracking)
         return;
     FMouseDownPoint = pPonto;
@@ -507,6 +509,8 @@ void TKelvorFMXListView::MouseMove(Qt::MouseButtons pBotoes, const QPointF &pPon
     if (!FMouseDragging)
         return; // a press that is no drag yet does not scroll
     SetPosicao(FPosicaoNoToque - qRound(d.y()));
+    if (OnMouseMove)
+        OnMouseMove(this, pPonto);
 }
 
 void TKelvorFMXListView::LimparToque()
@@ -517,8 +521,15 @@ void TKelvorFMXListView::LimparToque()
     FMouseTracking = false;
 }
 
-void TKelvorFMXListView::MouseUp(Qt::MouseButton, const QPointF &pPonto)
+void TKelvorFMXListView::MouseUp(Qt::MouseButton pBotao, const QPointF &pPonto)
 {
+    if (FDragScroll && OnMouseUp) {
+        // The handler may free the list.
+        const QPointer<TKelvorFMXListView> lista(this);
+        OnMouseUp(this, pBotao, pPonto);
+        if (!lista)
+            return;
+    }
     const int linha = FMouseTracking && !FMouseDragging && FMouseDownIndex >= 0
                               && QRectF(RetanguloLinha(FMouseDownIndex)).contains(pPonto)
                           ? FMouseDownIndex

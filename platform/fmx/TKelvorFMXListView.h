@@ -108,6 +108,11 @@ public:
     TItemClick &OnReliableItemClick = OnItemClick;
     // A tap on a control inside a row, after the control's own click.
     TItemClick OnItemClickEx;
+    // The pointer as the list sees it, raised while drag scrolling is on (a
+    // move only once the press has become a drag).
+    std::function<void(QObject *Sender, Qt::MouseButton Button, const QPointF &Ponto)> OnMouseDown;
+    std::function<void(QObject *Sender, const QPointF &Ponto)> OnMouseMove;
+    std::function<void(QObject *Sender, Qt::MouseButton Button, const QPointF &Ponto)> OnMouseUp;
 
     // Rows and views.
     int Count() const { return FCount; }

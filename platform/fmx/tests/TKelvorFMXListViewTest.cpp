@@ -195,10 +195,19 @@ TEST_F(ListViewTest, APressMovedUpToTheThresholdClicksAndABitMoreScrollsWithoutC
         EXPECT_EQ(clicadas, c.Clica ? QList<int>{6} : QList<int>{}) << c.Desvio.x() << "," << c.Desvio.y();
         EXPECT_EQ(Lista->Posicao(), c.Posicao) << c.Desvio.x() << "," << c.Desvio.y();
     }
-    // A drag upwards past the threshold scrolls by what it moved.
+    // A drag upwards past the threshold scrolls by what it moved; the list's
+    // own pointer events see the press, the drag and the release.
+    QStringList ponteiro;
+    Lista->OnMouseDown = [&](QObject *, Qt::MouseButton, const QPointF &) { ponteiro << QStringLiteral("down"); };
+    Lista->OnMouseMove = [&](QObject *, const QPointF &) { ponteiro << QStringLiteral("move"); };
+    Lista->OnMouseUp = [&](QObject *, Qt::MouseButton, const QPointF &) { ponteiro << QStringLiteral("up"); };
     Lista->SetPosicao(100);
     Toque(4, {0, -30});
     EXPECT_EQ(Lista->Posicao(), 130);
+    EXPECT_EQ(ponteiro, (QStringList{QStringLiteral("down"), QStringLiteral("move"), QStringLiteral("up")}));
+    ponteiro.clear();
+    Toque(4, {0, 3});
+    EXPECT_EQ(ponteiro, (QStringList{QStringLiteral("down"), QStringLiteral("up")})) << "no move before the drag";
     // Released over another row: no click.
     Lista->SetPosicao(0);
     clicadas.clear();
