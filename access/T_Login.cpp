@@ -32,6 +32,7 @@
 
 std::function<std::unique_ptr<IFormLogin>(bool)> T_Login::FabricaFormLogin;
 std::function<void(QObject *, const std::exception &)> T_Login::TratadorExcecao;
+std::function<void()> T_Login::AoCarregarCores;
 
 namespace {
 
@@ -395,4 +396,6 @@ void T_Login::CarregaCores(int pIDUser)
         }
         sql->Close();
     });
+    if (AoCarregarCores)
+        AoCarregarCores();
 }

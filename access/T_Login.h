@@ -89,4 +89,7 @@ public:
     // Where load errors of the configuration go (the application's exception
     // handler); installed by the program's start-up.
     static std::function<void(QObject *Sender, const std::exception &E)> TratadorExcecao;
+    // Called once the user's theme colours are loaded (the touch screens
+    // rebuild their colour table from them); installed by the start-up.
+    static std::function<void()> AoCarregarCores;
 };

@@ -45,6 +45,7 @@
 #include "ui/TAplicacao.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/touch/TPF_InterfaceFMX.h"
 #include "ui/TPF_Janela.h"
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
@@ -81,6 +82,7 @@ void ligarServicos()
     TOtr_Ambiente::SetAvisoPadrao([](const QString &mensagem) { TPF_Mensagem::Toast(mensagem); });
     TOtr_Usuario::SetAviso([](const QString &mensagem) { TPF_Mensagem::Aviso(mensagem); });
     T_Login::TratadorExcecao = [](QObject *sender, const std::exception &e) { TPF_Interface::ExceptionShow(sender, e); };
+    T_Login::AoCarregarCores = [] { TPF_InterfaceFMX::RecarregarCores(); };
 
     T_SysControlleds::HostConexaoAtual = [] { return TBaseDadosPadrao::BD()->IP(); };
     T_SysControlleds::IdentificadorInstalacao = [] {

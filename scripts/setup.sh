@@ -16,6 +16,8 @@ PACKAGES=(
   libqpdf-dev
   libxlsxwriter-dev
   xvfb xauth
+  # The open icon font the touch dialogs draw their glyphs with.
+  fonts-fork-awesome
 )
 
 missing=()

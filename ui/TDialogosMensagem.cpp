@@ -2,6 +2,7 @@
 
 #include "core/types/Exceptions.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/touch/TDialogosFMX.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -321,12 +322,9 @@ TDialogosMensagem TDialogosMensagem::Padrao()
     d.ExcecaoDashboard = [](QObject *, const std::exception &e) { janelaExcecao(e, false); };
 
     d.MessageBoxTouch = [](const QString &, const QString &) -> int { indisponivel(); };
-    d.MessageBoxFMX = [](const QString &, const QString &) -> int { indisponivel(); };
     d.AvisoTouch = [](const QString &, const QString &) { indisponivel(); };
-    d.AvisoFMX = [](const QString &, const QString &) { indisponivel(); };
     d.ExcecaoTouch = [](QObject *, const std::exception &) { indisponivel(); };
-    d.ExcecaoFMX = [](QObject *, const std::exception &) { indisponivel(); };
-    d.ToastFMX = [](const QString &, int) { indisponivel(); };
+    TDialogosFMX::Instalar(d);
     return d;
 }
 

@@ -10,8 +10,9 @@
 //
 // Until the framework's own dialogs arrive the classic and dashboard runners
 // are plain Qt dialogs with the system's titles, buttons and answers; the
-// touch and FireMonkey-touch runners raise TExceptionRecursoNaoDisponivel
-// (this program never runs the touch layouts).
+// FireMonkey-touch runners show the touch dialogs of ui/touch; the touch
+// runners raise TExceptionRecursoNaoDisponivel (this program never runs the
+// touch layouts).
 
 #include <QString>
 

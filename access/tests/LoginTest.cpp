@@ -542,6 +542,17 @@ TEST_F(TemaTest, AUserWithoutARowGetsTheCompanyTheme)
     EXPECT_EQ(Tema(QStringLiteral("UTILIZA_TOUCH_NEW")), QStringLiteral("N"));
 }
 
+TEST_F(TemaTest, TheLoadedThemeIsAnnouncedOnceForTheScreensThatDeriveColoursFromIt)
+{
+    LinhaTema(QStringLiteral("SYS_CORES_PARAMETROS"), 0, 4);
+    QList<quint32> anunciados;
+    T_Login::AoCarregarCores = [&] { anunciados << GCoresSistema().CorDestaque; };
+    const bool entrou = Entrar(QStringLiteral("ANA"), QStringLiteral("S"));
+    T_Login::AoCarregarCores = nullptr;
+    ASSERT_TRUE(entrou);
+    EXPECT_EQ(anunciados, QList<quint32>{444u});
+}
+
 TEST_F(TemaTest, ADashboardRowWithAClassicThemeTakesTheDefaultDashboardTheme)
 {
     // The user's own row wins over the company's.

@@ -1,0 +1,12 @@
+#pragma once
+// Puts the touch layout's own dialogs (message box, notice and error dialog,
+// toast) behind the message facades' FireMonkey-touch runners.
+
+struct TDialogosMensagem;
+
+class TDialogosFMX
+{
+public:
+    TDialogosFMX() = delete;
+    static void Instalar(TDialogosMensagem &d);
+};
