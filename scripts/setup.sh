@@ -15,6 +15,8 @@ PACKAGES=(
   libssl-dev libboost-dev
   libqpdf-dev
   libxlsxwriter-dev
+  # ZIP extraction of the repair packages; the open icon font of the dialogs.
+  libzip-dev fonts-fork-awesome
   xvfb xauth
 )
 

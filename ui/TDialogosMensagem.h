@@ -8,10 +8,10 @@
 // button set in the low nibble, 16/32/48/64 the icon, 256/512 the second or
 // third button as the default).
 //
-// Until the framework's own dialogs arrive the classic and dashboard runners
-// are plain Qt dialogs with the system's titles, buttons and answers; the
-// touch and FireMonkey-touch runners raise TExceptionRecursoNaoDisponivel
-// (this program never runs the touch layouts).
+// The runners show the system's own dialogs of each layout (ui/dialogs); the
+// classic message box and the long-text window are plain Qt dialogs. The
+// FireMonkey-touch runners raise TExceptionRecursoNaoDisponivel until the
+// touch kit installs its own (this program never runs that layout).
 
 #include <QString>
 
@@ -55,7 +55,7 @@ struct TDialogosMensagem
 
     // The runners in use (the process's; tests replace single members).
     static TDialogosMensagem &Atuais();
-    // The plain dialogs described above.
+    // The dialogs described above.
     static TDialogosMensagem Padrao();
 
     // The answer numbers.
