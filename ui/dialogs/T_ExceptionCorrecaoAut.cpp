@@ -224,8 +224,12 @@ bool T_ExceptionCorrecaoAut::ArquivoEmUso(const QString &pArquivo)
     QFile mapas(QStringLiteral("/proc/self/maps"));
     if (mapas.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const QByteArray alvo = QFile::encodeName(caminho);
-        while (!mapas.atEnd()) {
-            const QByteArray linha = mapas.readLine().trimmed();
+        // Files of /proc report no size: read to the end.
+        const QList<QByteArray> linhas = mapas.readAll().split('\n');
+        for (const QByteArray &bruta : linhas) {
+            const QByteArray linha = bruta.trimmed();
+            if (linha.size() <= alvo.size())
+                continue;
             if (linha.endsWith(alvo) && linha.at(linha.size() - alvo.size() - 1) == ' ')
                 return true;
         }

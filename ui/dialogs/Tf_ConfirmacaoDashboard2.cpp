@@ -69,7 +69,7 @@ void TPerguntaDashboard::FormKeyDown(quint16 &Key, Qt::KeyboardModifiers)
     }
     if (Key == VK::Down || Key == VK::Right || Key == VK::Up || Key == VK::Left) {
         const int passo = (Key == VK::Down || Key == VK::Right) ? 1 : -1;
-        const int atual = int(FBotoes.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())));
+        const int atual = int(FBotoes.indexOf(qobject_cast<QPushButton *>(focusWidget())));
         const int n = int(FBotoes.size());
         FBotoes.at(((atual < 0 ? 0 : atual + passo) % n + n) % n)->setFocus();
         Key = 0;
