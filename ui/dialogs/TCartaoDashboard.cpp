@@ -88,8 +88,12 @@ TCartaoDashboard::TCartaoDashboard(QDialog *pForm, QSize pTamanho) : FForm(pForm
     Lbl_SubTitulo = new QLabel(Pnl_Bottom);
     Lbl_SubTitulo->setObjectName(QStringLiteral("Lbl_SubTitulo"));
     Lbl_SubTitulo->setFont(TDialogoComum::Fonte(kSegoeCartao, 13));
-    Lbl_SubTitulo->setWordWrap(true);
-    linhaBaixo->addWidget(Lbl_SubTitulo, 1);
+    ColunaSubTitulo = new QVBoxLayout;
+    ColunaSubTitulo->setSpacing(2);
+    ColunaSubTitulo->addStretch();
+    ColunaSubTitulo->addWidget(Lbl_SubTitulo);
+    ColunaSubTitulo->addStretch();
+    linhaBaixo->addLayout(ColunaSubTitulo, 1);
     Botoes = new QHBoxLayout;
     Botoes->setSpacing(6);
     linhaBaixo->addLayout(Botoes);
@@ -102,6 +106,7 @@ QPushButton *TCartaoDashboard::NovoBotao(const QString &pNome, const QString &pT
     b->setObjectName(pNome);
     b->setFlat(true);
     b->setMinimumSize(110, 36);
+    b->setMinimumWidth(qMax(110, b->sizeHint().width() + 16));
     b->setFont(TDialogoComum::Fonte(kSegoeCartao, 14));
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(false);
@@ -125,9 +130,12 @@ void TCartaoDashboard::SetIcone(char32_t pCodigo, const QColor &pCor)
 
 void TCartaoDashboard::PintarBotao(QPushButton *pBotao, const QColor &pFundo, const QColor &pFonte)
 {
+    // White text on a light background (the silver of an unidentified
+    // error) cannot be read: dark text there.
+    const QColor fonte = (pFonte == QColor(Qt::white) && pFundo.lightness() > 170) ? QColor(Qt::black) : pFonte;
     pBotao->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; padding: 4px 14px; }"
                                          "QPushButton:focus { border: 2px solid %3; }")
-                              .arg(pFundo.name(), pFonte.name(), pFundo.darker(160).name()));
+                              .arg(pFundo.name(), fonte.name(), pFundo.darker(160).name()));
 }
 
 bool TCartaoDashboard::UsaFonte12(const QString &pTexto)
@@ -144,6 +152,7 @@ void TCartaoDashboard::Preencher(const QString &pTexto, const QString &pTitulo, 
 {
     Lbl_Titulo->setText(pTitulo);
     Lbl_SubTitulo->setText(pSubTitulo);
+    Lbl_SubTitulo->setToolTip(pSubTitulo);
     TDialogoComum::AplicarEstilo(FForm);
     // Longer texts: the form's own font becomes 12 points (controls with a
     // font of their own keep it); long ones make the form 300 high.
@@ -155,8 +164,10 @@ void TCartaoDashboard::Preencher(const QString &pTexto, const QString &pTitulo, 
     FForm->resize(FTamanho.width(), UsaAltura300(pTexto) ? 300 : FTamanho.height());
     // The message sized to its text at the scroll box's width less 20; the
     // box scrolls when the text is taller.
-    FForm->layout()->activate();
-    const int largura = ScrollBox->width() - 20;
+    // The scroll box spans the card less the bar and the margins; its own
+    // geometry is not laid out before the first showing.
+    const QMargins m = Pnl_Principal->layout()->contentsMargins();
+    const int largura = FForm->width() - Pnl_Cor->width() - m.left() - m.right() - 20;
     Lbl_Mensagem->setText(pTexto);
     Lbl_Mensagem->setFixedWidth(largura);
     Lbl_Mensagem->setFixedHeight(Lbl_Mensagem->heightForWidth(largura));

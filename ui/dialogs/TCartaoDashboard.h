@@ -16,6 +16,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 
 class TCartaoDashboard
@@ -33,6 +34,7 @@ public:
     QLabel *Lbl_Mensagem = nullptr;
     QWidget *Pnl_Bottom = nullptr;
     QLabel *Lbl_SubTitulo = nullptr;
+    QVBoxLayout *ColunaSubTitulo = nullptr; // the subtitle and what goes under it
     QHBoxLayout *Botoes = nullptr; // right-aligned row of the bottom strip
 
     // A flat button added to the right of the bottom strip, in order.

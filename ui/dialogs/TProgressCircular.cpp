@@ -66,7 +66,11 @@ void TProgressPercentual::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = circulo(this, LarguraArco / 2 + 2);
-    p.setPen(QPen(CorFundo, LarguraArco));
+    // The track stays visible when it has the window's own colour.
+    const QColor trilho = CorFundo == palette().color(QPalette::Window) || CorFundo == QColor(Qt::white)
+                              ? CorFundo.darker(112)
+                              : CorFundo;
+    p.setPen(QPen(trilho, LarguraArco));
     p.drawEllipse(r);
     p.setPen(QPen(CorCaneta, LarguraArco, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(r, 90 * 16, -int(FPosicao * 360 * 16 / 100));

@@ -47,12 +47,11 @@ Tf_ExceptionDashboard2::Tf_ExceptionDashboard2() : TModal(nullptr)
 
     Lbl_Copiar = new QLabel(QStringLiteral("Copiar para área de transferência"), FCartao->Pnl_Bottom);
     Lbl_Copiar->setObjectName(QStringLiteral("Lbl_Copiar"));
-    QFont negrito = TDialogoComum::Fonte(QStringLiteral("Segoe UI"), 13, true);
+    QFont negrito = TDialogoComum::Fonte(QStringLiteral("Segoe UI"), 12, true);
     Lbl_Copiar->setFont(negrito);
     Lbl_Copiar->setCursor(Qt::PointingHandCursor);
-    // The link sits between the subtitle and the buttons.
-    FCartao->Botoes->insertWidget(0, Lbl_Copiar);
-    FCartao->Botoes->insertSpacing(1, 12);
+    // The link sits under the subtitle, leaving the buttons room.
+    FCartao->ColunaSubTitulo->insertWidget(2, Lbl_Copiar);
     Lbl_Copiar->installEventFilter(this);
 
     Btn_CorrecaoAut = FCartao->NovoBotao(QStringLiteral("Btn_CorrecaoAut"), QStringLiteral("Correção Automática"));
