@@ -5,6 +5,7 @@
 #include "core/types/Exceptions.h"
 #include "tests/support/DatabaseTest.h"
 #include "tests/support/FakeHttpServer.h"
+#include "ui/dialogs/TCartaoDashboard.h"
 #include "ui/dialogs/TExtratorZip.h"
 #include "ui/dialogs/T_ExceptionCorrecaoAut.h"
 
@@ -14,9 +15,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <zip.h>
 
@@ -278,6 +281,35 @@ TEST(ExtratorZip, AFileInUseIsNotOverwritten)
     EXPECT_TRUE(T_ExceptionCorrecaoAut::ArquivoEmUso(biblioteca));
     EXPECT_FALSE(T_ExceptionCorrecaoAut::ArquivoEmUso(dir.filePath(QStringLiteral("saida/b.txt"))));
     EXPECT_FALSE(TExtratorZip::Extrair(dir.filePath(QStringLiteral("nada.zip")), dir.path(), {}));
+}
+
+} // namespace
+
+namespace {
+
+// The notice of a failed repair opens a new dashboard dialog while the one
+// whose button was clicked is still running: that one must survive until
+// its own modal run has returned.
+TEST_F(GeradorAtrasado, AFailedRepairFromTheDashboardCardShowsItsNoticeInANewCard)
+{
+    Exec(QStringLiteral("DROP PROCEDURE SP_SET_ALL_GENERATOR"));
+    UsarDashboard(true);
+    QStringList vistos;
+    Tf_ExceptionDashboard2::Executar() = [&](QDialog *d) {
+        auto *f = static_cast<Tf_ExceptionDashboard2 *>(d);
+        vistos << f->Cartao().Lbl_Titulo->text();
+        QTimer::singleShot(0, d, [f] {
+            if (!f->Btn_CorrecaoAut->isHidden())
+                f->Btn_CorrecaoAut->click();
+            else
+                f->Btn_Fechar->click();
+        });
+        return d->exec();
+    };
+    Tf_ExceptionDashboard2::GetInstance()->SetException(
+        Exception(QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_X\" on table \"X\"")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Erro não identificado:"), QStringLiteral("Aviso")}));
 }
 
 } // namespace
