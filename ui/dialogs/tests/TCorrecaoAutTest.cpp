@@ -313,3 +313,36 @@ TEST_F(GeradorAtrasado, AFailedRepairFromTheDashboardCardShowsItsNoticeInANewCar
 }
 
 } // namespace
+
+#include "ui/dialogs/T_Download.h"
+
+namespace {
+
+TEST(Download, FailuresLeaveNoFileAndAnExistingFileNeedsTheUsersYes)
+{
+    TEstadoDialogos estado;
+    FakeHttpServer servidor;
+    servidor.On("GET", "/a.bin", [](const FakeHttpRequest &) { return FakeHttpResponse::Text(200, "conteudo"); });
+    QTemporaryDir dir;
+    const QString destino = dir.filePath(QStringLiteral("sub/a.bin"));
+    EXPECT_FALSE(T_Download::DownloadFile(servidor.Url(QStringLiteral("/faltando.bin")), destino, true,
+                                          QStringLiteral("Baixando Arquivo!"), false));
+    EXPECT_FALSE(QFile::exists(destino));
+    EXPECT_FALSE(T_Download::DownloadFile(QStringLiteral("sem-endereco"), destino, false, QString(), false));
+    EXPECT_TRUE(T_Download::DownloadFile(servidor.Url(QStringLiteral("/a.bin")), destino, true,
+                                         QStringLiteral("Baixando Arquivo!"), false));
+    QString pergunta;
+    UsarDashboard(false);
+    TDialogosMensagem::Atuais().MessageBox = [&](const QString &texto, const QString &, int) {
+        pergunta = texto;
+        return TDialogosMensagem::IDNO;
+    };
+    EXPECT_FALSE(T_Download::DownloadFile(servidor.Url(QStringLiteral("/a.bin")), destino, false, QString(), true));
+    EXPECT_EQ(pergunta, QStringLiteral("Esse arquivo já existe, deseja substitui-lo?"));
+    EXPECT_EQ(servidor.RequestCount(), 2);
+    QFile f(destino);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("conteudo"));
+}
+
+} // namespace

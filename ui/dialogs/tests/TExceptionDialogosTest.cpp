@@ -3,6 +3,7 @@
 #include "core/types/Exceptions.h"
 #include "tests/support/DatabaseTest.h"
 #include "ui/TIconesFonte.h"
+#include "ui/TPF_Mensagem.h"
 #include "ui/dialogs/TCartaoDashboard.h"
 #include "ui/dialogs/TExceptionApresentacao.h"
 
@@ -246,6 +247,32 @@ TEST(IconesFonte, GlyphsOfTheOpenFontOrPlainSignsWithoutIt)
     EXPECT_EQ(TIconesFonte::Glifo(TIconesFonte::ExclamacaoCirculo), QStringLiteral("!"));
     EXPECT_EQ(TIconesFonte::Glifo(0xF000), QStringLiteral("?"));
     TIconesFonte::SimularAusencia(false);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ClassicoErro, EscapeClosesTheWindowAndAWarningHasNoSubtitle)
+{
+    TEstadoDialogos estado;
+    UsarDashboard(false);
+    bool fechou = false;
+    QString titulo, subtitulo;
+    T_ExceptionForm::Executar() = [&](QDialog *d) {
+        titulo = d->windowTitle();
+        subtitulo = d->findChild<QLabel *>(QStringLiteral("Lbl_Subtitulo"))->text();
+        QTimer::singleShot(0, d, [d] {
+            QTest::keyClick(d->findChild<QPlainTextEdit *>(QStringLiteral("Mm_Mensagem")), Qt::Key_Escape);
+        });
+        const int r = d->exec();
+        fechou = true;
+        return r;
+    };
+    TPF_Mensagem::Aviso(QStringLiteral("Informe o cliente."));
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(titulo, QStringLiteral("Aviso"));
+    EXPECT_TRUE(subtitulo.isEmpty());
 }
 
 } // namespace

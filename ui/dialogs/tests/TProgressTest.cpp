@@ -98,3 +98,24 @@ TEST(ProgressBar, ShowWithoutMessageKeepsTheStatus)
 }
 
 } // namespace
+
+#include "ui/dialogs/TfOtr_SplashScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+TEST(SplashScreen, CoversTheWorkAreaWithTheStepInTheMiddle)
+{
+    TfOtr_SplashScreen splash;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(splash.geometry(), area);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(splash.Pnl_Conteudo->y(), qRound(area.height() / 2.0 - 32));
+    EXPECT_EQ(splash.Pnl_Conteudo->width(), area.width());
+    splash.updateProgress(QStringLiteral("Carregando menus"));
+    EXPECT_EQ(splash.Lbl_Processo->text(), QStringLiteral("Carregando menus"));
+}
+
+} // namespace
