@@ -109,7 +109,8 @@ QPushButton *TCartaoDashboard::NovoBotao(const QString &pNome, const QString &pT
     b->setMinimumWidth(qMax(110, b->sizeHint().width() + 16));
     b->setFont(TDialogoComum::Fonte(kSegoeCartao, 14));
     b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
+    // Enter answers with the focused button.
+    b->setAutoDefault(true);
     Botoes->addWidget(b);
     return b;
 }

@@ -71,7 +71,7 @@ Tf_MessageBoxTouch::Tf_MessageBoxTouch() : TModal(nullptr)
     for (QPushButton *b : {Btn_Nao, Btn_Sim}) {
         b->setFixedSize(105, 78);
         b->setFont(TDialogoComum::Fonte(QStringLiteral("Tahoma"), 18, true));
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
     }
     linha->addStretch();
     linha->addWidget(Btn_Nao);

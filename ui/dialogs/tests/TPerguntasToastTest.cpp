@@ -66,7 +66,7 @@ TEST_F(Perguntas, TheFirstFocusFollowsTheDefault)
         EXPECT_EQ(foco, QString::fromLatin1(c.foco)) << c.tri << c.defaultYes;
     }
     // Enter on the focused "Confirmar" confirms; an arrow moves on to "Cancelar".
-    TPerguntaDashboard::Executar() = comTecla(Qt::Key_Space);
+    TPerguntaDashboard::Executar() = comTecla(Qt::Key_Return);
     EXPECT_TRUE(Tf_ConfirmacaoDashboard2::GetInstance()->Confirmacao(QStringLiteral("?"), QStringLiteral("C"), true));
     TPerguntaDashboard::Executar() = [](QDialog *d) {
         QTimer::singleShot(0, d, [d] {
