@@ -15,6 +15,8 @@ PACKAGES=(
   libssl-dev libboost-dev libcurl4-openssl-dev
   libqpdf-dev
   libxlsxwriter-dev
+  # ZIP extraction of the repair packages; the open icon font of the dialogs.
+  libzip-dev fonts-fork-awesome
   xvfb xauth
   # The open icon font the touch dialogs draw their glyphs with.
   fonts-fork-awesome

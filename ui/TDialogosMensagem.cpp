@@ -2,6 +2,12 @@
 
 #include "core/types/Exceptions.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/dialogs/T_ExceptionForm.h"
+#include "ui/dialogs/Tf_ConfirmacaoDashboard2.h"
+#include "ui/dialogs/Tf_ExceptionDashboard2.h"
+#include "ui/dialogs/Tf_ExceptionFormTouch.h"
+#include "ui/dialogs/Tf_MessageBoxTouch.h"
+#include "ui/dialogs/Tf_Toast.h"
 #include "ui/touch/TDialogosFMX.h"
 
 #include <QApplication>
@@ -75,126 +81,6 @@ int caixaClassica(const QString &texto, const QString &titulo, int flags)
     return respostas.contains(TDialogosMensagem::IDCANCEL) ? TDialogosMensagem::IDCANCEL : respostas.last();
 }
 
-struct TAparencia
-{
-    QString Titulo;
-    QString Subtitulo;
-    QColor Cor;
-};
-
-// Title, subtitle and text-box colour of the error window by class.
-TAparencia aparenciaDe(const std::exception &e, bool classico)
-{
-    const bool validacao = dynamic_cast<const TExceptionValidacao *>(&e)
-                           || (classico && dynamic_cast<const TExceptionTravaVendaSemEstoque *>(&e));
-    if (validacao)
-        return {QStringLiteral("Validação"), QStringLiteral("Ocorreu um erro de validação"), QColor(192, 220, 192)};
-    if (dynamic_cast<const TExceptionRecursoNaoDisponivel *>(&e))
-        return {QStringLiteral("Erro Interno:"), QStringLiteral("Informe a Kelvor Sistemas - Recurso não disponivel!"),
-                QColor(251, 249, 168)};
-    if (dynamic_cast<const TExceptionErroInterno *>(&e))
-        return {QStringLiteral("Erro Interno:"), QStringLiteral("Informe a Kelvor Sistemas"), QColor(254, 171, 186)};
-    return {QStringLiteral("Erro não identificado:"), QStringLiteral("Ocorreu o seguinte erro: ") + ExceptionClassName(e),
-            QColor(192, 192, 192)};
-}
-
-// A window with a subtitle line, a read-only coloured text box and one
-// button, shown modally.
-void janelaTexto(const QString &titulo, const QString &subtitulo, const QString &texto, const QColor &cor,
-                 const QString &botao)
-{
-    QDialog d(janelaMae());
-    d.setObjectName(QStringLiteral("ExceptionForm"));
-    d.setWindowTitle(titulo);
-    d.resize(510, 287);
-    auto *layout = new QVBoxLayout(&d);
-    auto *sub = new QLabel(subtitulo, &d);
-    sub->setObjectName(QStringLiteral("lblSubtitulo"));
-    QFont negrito = sub->font();
-    negrito.setBold(true);
-    sub->setFont(negrito);
-    sub->setVisible(!subtitulo.isEmpty());
-    auto *memo = new QPlainTextEdit(&d);
-    memo->setObjectName(QStringLiteral("memoMensagem"));
-    memo->setReadOnly(true);
-    memo->setPlainText(texto);
-    if (cor.isValid()) {
-        QPalette p = memo->palette();
-        p.setColor(QPalette::Base, cor);
-        p.setColor(QPalette::Text, Qt::black);
-        memo->setPalette(p);
-    }
-    auto *fechar = new QPushButton(botao, &d);
-    fechar->setObjectName(QStringLiteral("btnFechar"));
-    fechar->setDefault(true);
-    QObject::connect(fechar, &QPushButton::clicked, &d, &QDialog::accept);
-    auto *botoes = new QHBoxLayout();
-    botoes->addStretch();
-    botoes->addWidget(fechar);
-    botoes->addStretch();
-    layout->addWidget(sub);
-    layout->addWidget(memo, 1);
-    layout->addLayout(botoes);
-    fechar->setFocus();
-    d.exec();
-}
-
-// A short notice: the text beside an icon and one button.
-void caixaAviso(const QString &texto, const QString &titulo, QMessageBox::Icon icone, const QString &botao)
-{
-    QMessageBox box(icone, titulo, texto, QMessageBox::NoButton, janelaMae());
-    box.setObjectName(QStringLiteral("Aviso"));
-    QPushButton *b = box.addButton(botao, QMessageBox::AcceptRole);
-    box.setDefaultButton(b);
-    box.setEscapeButton(b);
-    box.exec();
-}
-
-void janelaExcecao(const std::exception &e, bool classico)
-{
-    const TAparencia a = aparenciaDe(e, classico);
-    janelaTexto(a.Titulo, a.Subtitulo, ExceptionMessage(e), a.Cor,
-                classico ? QStringLiteral("&Fechar") : QStringLiteral("Confirmar"));
-}
-
-// A question with buttons of the given answers and captions.
-int pergunta(const QString &texto, const QString &titulo, const QList<QPair<int, QString>> &botoes, int padrao)
-{
-    QMessageBox box(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, janelaMae());
-    QList<QPair<QAbstractButton *, int>> criados;
-    for (const auto &[resposta, legenda] : botoes) {
-        QPushButton *b = box.addButton(legenda, resposta == TDialogosMensagem::IDCANCEL || resposta == TDialogosMensagem::IDNO
-                                                    ? QMessageBox::RejectRole
-                                                    : QMessageBox::AcceptRole);
-        criados.append({b, resposta});
-        if (resposta == padrao)
-            box.setDefaultButton(b);
-    }
-    box.exec();
-    for (const auto &[b, resposta] : criados)
-        if (box.clickedButton() == b)
-            return resposta;
-    return botoes.last().first;
-}
-
-void toast(const QString &texto, int tempo)
-{
-    auto *janela = new QLabel(texto);
-    janela->setObjectName(QStringLiteral("Toast"));
-    janela->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    janela->setAttribute(Qt::WA_DeleteOnClose);
-    janela->setAttribute(Qt::WA_ShowWithoutActivating);
-    janela->setMargin(14);
-    janela->setStyleSheet(QStringLiteral("QLabel { background: #323232; color: white; border-radius: 6px; }"));
-    janela->adjustSize();
-    if (QScreen *tela = QGuiApplication::primaryScreen()) {
-        const QRect area = tela->availableGeometry();
-        janela->move(area.right() - janela->width() - 24, area.bottom() - janela->height() - 24);
-    }
-    janela->show();
-    QTimer::singleShot(tempo > 0 ? tempo : TDialogosMensagem::ToastTempoPadrao, janela, &QWidget::close);
-}
-
 // The long-text window: 800 x 200, a borderless scroll box over the whole
 // client area with its vertical bar always shown, and a word-wrapping label.
 void avisoForm(const QString &formCaption, const QString &labelCaption, int vertScrollRange)
@@ -243,12 +129,6 @@ void avisoForm(const QString &formCaption, const QString &labelCaption, int vert
     d.exec();
 }
 
-[[noreturn]] void indisponivel()
-{
-    throw TExceptionRecursoNaoDisponivel(
-        TExceptionErroInterno::MensagemErroInterno(TErroInternoMsg::ErrIntMsg_RecursoNaoDisponivel));
-}
-
 } // namespace
 
 QList<int> TDialogosMensagem::Respostas(int pFlags)
@@ -274,56 +154,37 @@ TDialogosMensagem TDialogosMensagem::Padrao()
 {
     TDialogosMensagem d;
     d.MessageBox = caixaClassica;
-    d.Aviso = [](const QString &texto, const QString &titulo) {
-        caixaAviso(texto, titulo, QMessageBox::Warning, QStringLiteral("&Fechar"));
-    };
+    d.Aviso = [](const QString &texto, const QString &) { T_ExceptionForm().SetAviso(texto); };
     d.AvisoEmbutido = [](QWidget *parent, const QString &texto) {
-        // The notice takes the panel's place until it is closed.
-        auto *quadro = new QFrame(parent);
-        quadro->setObjectName(QStringLiteral("AvisoEmbutido"));
-        quadro->setFrameShape(QFrame::StyledPanel);
-        quadro->setAutoFillBackground(true);
-        auto *layout = new QVBoxLayout(quadro);
-        auto *label = new QLabel(texto, quadro);
-        label->setWordWrap(true);
-        auto *ok = new QPushButton(QStringLiteral("OK"), quadro);
-        layout->addWidget(label, 1);
-        layout->addWidget(ok, 0, Qt::AlignHCenter);
-        quadro->setGeometry(parent ? parent->rect() : QRect(0, 0, 400, 120));
-        QEventLoop loop;
-        QObject::connect(ok, &QPushButton::clicked, &loop, &QEventLoop::quit);
-        QObject::connect(quadro, &QObject::destroyed, &loop, &QEventLoop::quit);
-        quadro->show();
-        ok->setFocus();
-        loop.exec();
-        delete quadro;
+        T_ExceptionForm janela;
+        janela.SetParentForm(parent);
+        janela.SetAviso(texto);
     };
-    d.Excecao = [](QObject *, const std::exception &e) { janelaExcecao(e, true); };
+    d.Excecao = [](QObject *, const std::exception &e) { T_ExceptionForm().SetException(e); };
     d.AvisoForm = avisoForm;
-    d.Toast = toast;
+    d.Toast = [](const QString &texto, int tempo) { Tf_Toast::GetInstance()->SetAviso(texto, tempo); };
 
     d.AvisoDashboard = [](const QString &texto, const QString &titulo) {
-        caixaAviso(texto, titulo, QMessageBox::Warning, QStringLiteral("Confirmar"));
+        Tf_ExceptionDashboard2::GetInstance()->SetAviso(texto, titulo);
     };
     d.ConfirmacaoDashboard = [](const QString &texto, const QString &titulo, bool defaultYes) {
-        return pergunta(texto, titulo, {{IDYES, QStringLiteral("Sim")}, {IDNO, QStringLiteral("Não")}},
-                        defaultYes ? IDYES : IDNO)
-               == IDYES;
+        return Tf_ConfirmacaoDashboard2::GetInstance()->Confirmacao(texto, titulo, defaultYes);
     };
     d.ErroDashboard = [](const QString &texto, const QString &titulo) {
-        caixaAviso(texto, titulo, QMessageBox::Information, QStringLiteral("Confirmar"));
+        Tf_ExceptionDashboard2::GetInstance()->SetError(texto, titulo);
     };
     d.TriConfirmacaoDashboard = [](const QString &texto, const QString &titulo, bool defaultYes) {
-        return pergunta(texto, titulo,
-                        {{IDRETRY, QStringLiteral("Repetir")}, {IDIGNORE, QStringLiteral("Ignorar")},
-                         {IDCANCEL, QStringLiteral("Cancelar")}},
-                        defaultYes ? IDRETRY : IDCANCEL);
+        return Tf_TriConfirmacaoDashboard2::GetInstance()->Confirmacao(texto, titulo, defaultYes);
     };
-    d.ExcecaoDashboard = [](QObject *, const std::exception &e) { janelaExcecao(e, false); };
+    d.ExcecaoDashboard = [](QObject *, const std::exception &e) { Tf_ExceptionDashboard2::GetInstance()->SetException(e); };
 
-    d.MessageBoxTouch = [](const QString &, const QString &) -> int { indisponivel(); };
-    d.AvisoTouch = [](const QString &, const QString &) { indisponivel(); };
-    d.ExcecaoTouch = [](QObject *, const std::exception &) { indisponivel(); };
+    d.MessageBoxTouch = [](const QString &texto, const QString &titulo) {
+        return Tf_MessageBoxTouch::GetInstance()->SetMessageBox(texto, titulo);
+    };
+    d.AvisoTouch = [](const QString &texto, const QString &titulo) {
+        Tf_ExceptionFormTouch::GetInstance()->SetAviso(texto, titulo);
+    };
+    d.ExcecaoTouch = [](QObject *, const std::exception &e) { Tf_ExceptionFormTouch::GetInstance()->SetException(e); };
     TDialogosFMX::Instalar(d);
     return d;
 }

@@ -8,11 +8,10 @@
 // button set in the low nibble, 16/32/48/64 the icon, 256/512 the second or
 // third button as the default).
 //
-// Until the framework's own dialogs arrive the classic and dashboard runners
-// are plain Qt dialogs with the system's titles, buttons and answers; the
-// FireMonkey-touch runners show the touch dialogs of ui/touch; the touch
-// runners raise TExceptionRecursoNaoDisponivel (this program never runs the
-// touch layouts).
+// The runners show the system's own dialogs of each layout: ui/dialogs for the
+// classic, dashboard and touch layouts (the classic message box and the
+// long-text window are plain Qt dialogs), ui/touch for the FireMonkey-touch
+// layout.
 
 #include <QString>
 
@@ -56,7 +55,7 @@ struct TDialogosMensagem
 
     // The runners in use (the process's; tests replace single members).
     static TDialogosMensagem &Atuais();
-    // The plain dialogs described above.
+    // The dialogs described above.
     static TDialogosMensagem Padrao();
 
     // The answer numbers.

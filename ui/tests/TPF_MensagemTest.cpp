@@ -183,10 +183,13 @@ TEST_F(MensagemTest, TouchLayoutsRefuseWhatTheyCannotShow)
     } catch (const Exception &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Não Compativel com o Sistema Touch!"));
     }
-    // The touch dialogs of this program are not built: their runners refuse.
+    // The FireMonkey-touch dialogs belong to the touch kit: until it installs
+    // them their runners refuse.
+    Touch(false);
     TDialogosMensagem::Atuais() = TDialogosMensagem::Padrao();
-    EXPECT_THROW(TPF_Mensagem::Confirmacao(QStringLiteral("?")), TExceptionRecursoNaoDisponivel);
-    EXPECT_THROW(TPF_Mensagem::Aviso(QStringLiteral("x")), TExceptionRecursoNaoDisponivel);
+    EXPECT_THROW(TDialogosMensagem::Atuais().ToastFMX(QStringLiteral("?"), 0), TExceptionRecursoNaoDisponivel);
+    EXPECT_THROW(TDialogosMensagem::Atuais().AvisoFMX(QStringLiteral("x"), QStringLiteral("Aviso")),
+                 TExceptionRecursoNaoDisponivel);
     TPF_Mensagem::Debug(nullptr, QStringLiteral("nada"), true, nullptr, true);
 }
 
@@ -223,8 +226,8 @@ TEST_F(DialogoReal, TheClassicErrorWindowNamesTheKindOfError)
         QWidget *w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
         titulo = w->windowTitle();
-        subtitulo = w->findChild<QLabel *>(QStringLiteral("lblSubtitulo"))->text();
-        w->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+        subtitulo = w->findChild<QLabel *>(QStringLiteral("Lbl_Subtitulo"))->text();
+        w->findChild<QPushButton *>(QStringLiteral("Btn_Fechar"))->click();
     });
     TDialogosMensagem::Atuais().Excecao(nullptr, TExceptionErroInterno(QStringLiteral("falha")));
     EXPECT_EQ(titulo, QStringLiteral("Erro Interno:"));
@@ -272,13 +275,13 @@ TEST_F(DialogoReal, EscapeClosesTheLongTextWindow)
 TEST_F(DialogoReal, AToastClosesByItself)
 {
     TPF_Mensagem::Toast(QStringLiteral("Enviado com sucesso"), 50);
-    QLabel *toast = nullptr;
+    QWidget *toast = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("Toast") && w->isVisible())
-            toast = qobject_cast<QLabel *>(w);
+        if (w->objectName() == QStringLiteral("f_Toast") && w->isVisible())
+            toast = w;
     ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->text(), QStringLiteral("Enviado com sucesso"));
-    QPointer<QLabel> guarda(toast);
+    EXPECT_EQ(toast->findChild<QLabel *>(QStringLiteral("Lbl_Mensagem"))->text(), QStringLiteral("Enviado com sucesso"));
+    QPointer<QWidget> guarda(toast);
     EXPECT_TRUE(QTest::qWaitFor([&] { return guarda.isNull(); }, 5000));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/touch/Tf_ExceptionDashboard2FMX.h"
 
+#include "core/types/ErrosConhecidos.h"
+
 #include "core/types/Exceptions.h"
 #include "core/util/TPF_GeralCores.h"
 #include "platform/widgets/TTeclas.h"
@@ -24,43 +26,12 @@ TInstanciasFMX<Tf_ExceptionDashboard2FMX> &instanciasErro()
     return i;
 }
 
-// The known technical texts whose Portuguese wording is fixed, in the order
-// the full table of known errors consults them.
-const std::pair<const char *, const char *> kErrosConhecidos[] = {
-    {"is not a valid date", "Data Inválida!"},
-    {"is not a valid time", "Hora Inválida!"},
-    {"Use escape key to abandon changes", "Valor Inválido!\rTecle ESC para cancelar a alteração."},
-    {"The allowed range is -32768 to 32767", "O valor digitado está além do limite permitido!"},
-    {"is not a valid integer value", "Campo Inteiro com valor inválido!"},
-    {"numeric value is out of range", "Valor numérico maior que o permitido!"},
-    {"Insufficient memory for this operation",
-     "O programa não conseguiu continuar porque atingiu o limite de memória que ele pode usar."},
-    {"Trying to store a string of length", "Quantidade de caracteres maior que o permitido!"},
-    {"Access violation at address 00000000 in module",
-     "Ocorreu um erro não indentificado no sistema! \rErro: Access violation"},
-    {"is not a valid floating point value",
-     "Não é permitido letras ou caracteres especiais nesse campo, por favor digite um valor válido!"},
-    {"conversion error from string",
-     "Não é permitido letras ou caracteres especiais nesse campo, por favor digite um valor válido!"},
-    {"At procedure 'SP_CALCULO_NOTA_GET_CONFIG' line: 159, col: 7", "Informe o regime tributário para a empresa."},
-    {"Erro 100903. Vendedor com saldo insuficiente para realizar a operacao",
-     "Vendedor com saldo insuficiente para realizar a operação."},
-    {"At trigger 'PEDIDO_BUD0' line: 7, col: 7", "Não é possível excluir o registro !"},
-    {"Cannot focus a disabled or invisible window",
-     "O Sistema tentou acessar um campo que não está mais visível na tela. Isso pode acontecer ao mudar de aba ou "
-     "fechar uma janela antes do campo ser validado.\rO Sistema pode continuar a ser usado normalmente."},
-    {"Não é posssível alterar o vencimento! Lote de alteração de vencimento já foi enviado!(Aguardando Retorno)",
-     "Não foi posssível alterar o vencimento! Outro lote de alteração de vencimento já foi enviado anteriormente! "
-     "(Aguardando Retorno)"},
-    {"Invalid value for field", "Valor inválido para este campo. Por favor, verifique."},
-};
-
+// The system's table of known errors: the first row whose fragment occurs in
+// the message gives the text the user reads.
 QString traducaoPadrao(const QString &pMensagem)
 {
-    for (const auto &[fragmento, mensagem] : kErrosConhecidos)
-        if (pMensagem.contains(QString::fromUtf8(fragmento)))
-            return QString::fromUtf8(mensagem);
-    return QString();
+    const int i = ErroConhecidoIndice(pMensagem);
+    return i < 0 ? QString() : ErrosConhecidosMensagem[i].toString();
 }
 
 // A carriage return is a line break; a lone line feed is dropped.

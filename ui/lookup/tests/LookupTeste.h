@@ -3,8 +3,10 @@
 // one, an interface memory file of its own, the message dialogs and the
 // lookup dialog answered by the test, and an empty dialog cache.
 
+#include "core/data/TAbsTransaction.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/types/Constante.h"
+#include "core/types/Exceptions.h"
 #include "core/types/TipoComum.h"
 #include "tests/support/DatabaseTest.h"
 #include "ui/TDialogosMensagem.h"

@@ -1,0 +1,90 @@
+#include "ui/TIconesFonte.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace {
+
+struct TMapaIcone
+{
+    char32_t Codigo;   // the screens' code point
+    char32_t Glifo;    // Fork Awesome's glyph
+    char32_t Substituto; // plain Unicode sign
+};
+
+// Fork Awesome keeps the older icon set's code points for the circles; the
+// solid window-close of the newer set is its own "window-close".
+constexpr TMapaIcone kMapa[] = {
+    {TIconesFonte::ExclamacaoCirculo, 0xF06A, 0x0021},   // !
+    {TIconesFonte::FecharCirculo, 0xF057, 0x2715},       // ✕
+    {TIconesFonte::InfoCirculo, 0xF05A, 0x2139},         // ℹ
+    {TIconesFonte::InterrogacaoCirculo, 0xF059, 0x003F}, // ?
+    {TIconesFonte::FecharJanela, 0xF2D3, 0x2715},        // ✕
+};
+
+const QString kFamiliaPadrao = QStringLiteral("ForkAwesome");
+
+bool gSimularAusencia = false;
+std::optional<QString> gFamilia;
+
+QString familiaCarregada()
+{
+    if (gSimularAusencia)
+        return {};
+    if (gFamilia)
+        return *gFamilia;
+    QString familia;
+    const QStringList familias = QFontDatabase::families();
+    for (const QString &f : familias)
+        if (f.compare(kFamiliaPadrao, Qt::CaseInsensitive) == 0)
+            familia = f;
+    if (familia.isEmpty() && QFile::exists(TIconesFonte::ArquivoFonte())) {
+        const int id = QFontDatabase::addApplicationFont(TIconesFonte::ArquivoFonte());
+        if (id >= 0)
+            familia = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    gFamilia = familia;
+    return familia;
+}
+
+} // namespace
+
+QString TIconesFonte::ArquivoFonte()
+{
+    return QStringLiteral("/usr/share/fonts/truetype/fork-awesome/forkawesome-webfont.ttf");
+}
+
+void TIconesFonte::SimularAusencia(bool pAusente)
+{
+    gSimularAusencia = pAusente;
+    gFamilia.reset();
+}
+
+bool TIconesFonte::FontePresente()
+{
+    return !familiaCarregada().isEmpty();
+}
+
+QFont TIconesFonte::Fonte(int pPixelSize)
+{
+    QFont fonte = QGuiApplication::font();
+    const QString familia = familiaCarregada();
+    if (!familia.isEmpty())
+        fonte.setFamilies({familia});
+    fonte.setPixelSize(pPixelSize);
+    return fonte;
+}
+
+QString TIconesFonte::Glifo(char32_t pCodigo)
+{
+    const bool presente = FontePresente();
+    for (const TMapaIcone &m : kMapa)
+        if (m.Codigo == pCodigo) {
+            const char32_t c = presente ? m.Glifo : m.Substituto;
+            return QString::fromUcs4(&c, 1);
+        }
+    return QStringLiteral("?");
+}

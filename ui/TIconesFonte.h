@@ -1,0 +1,36 @@
+#pragma once
+// The icons of the system are glyphs of an icon font, named by the code
+// points of the commercial icon fonts the screens were drawn with. Those
+// fonts cannot be shipped; this table maps each code point to the glyph of
+// the open icon font the set-up installs (Fork Awesome), and to a plain
+// Unicode sign drawn in the ordinary font when that font is absent.
+
+#include <QFont>
+#include <QString>
+
+class TIconesFonte
+{
+public:
+    TIconesFonte() = delete;
+
+    // Code points as the screens name them.
+    static constexpr char32_t ExclamacaoCirculo = 0xF06A;
+    static constexpr char32_t FecharCirculo = 0xF057;
+    static constexpr char32_t InfoCirculo = 0xF05A;
+    static constexpr char32_t InterrogacaoCirculo = 0xF059;
+    static constexpr char32_t FecharJanela = 0xF410;
+
+    // True when the icon font can be drawn in this process.
+    static bool FontePresente();
+    // The family to draw the glyphs with (the ordinary font's when the icon
+    // font is absent), at a pixel size.
+    static QFont Fonte(int pPixelSize);
+    // The text to draw for a code point: the icon font's glyph, or the
+    // stand-in sign; an unknown code point gives "?".
+    static QString Glifo(char32_t pCodigo);
+
+    // Where the icon font is looked for when the system does not list it.
+    static QString ArquivoFonte();
+    // Tests: pretend the font is absent (true) or look again (false).
+    static void SimularAusencia(bool pAusente);
+};
