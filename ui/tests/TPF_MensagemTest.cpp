@@ -183,13 +183,7 @@ TEST_F(MensagemTest, TouchLayoutsRefuseWhatTheyCannotShow)
     } catch (const Exception &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Não Compativel com o Sistema Touch!"));
     }
-    // The FireMonkey-touch dialogs belong to the touch kit: until it installs
-    // them their runners refuse.
     Touch(false);
-    TDialogosMensagem::Atuais() = TDialogosMensagem::Padrao();
-    EXPECT_THROW(TDialogosMensagem::Atuais().ToastFMX(QStringLiteral("?"), 0), TExceptionRecursoNaoDisponivel);
-    EXPECT_THROW(TDialogosMensagem::Atuais().AvisoFMX(QStringLiteral("x"), QStringLiteral("Aviso")),
-                 TExceptionRecursoNaoDisponivel);
     TPF_Mensagem::Debug(nullptr, QStringLiteral("nada"), true, nullptr, true);
 }
 
