@@ -28,6 +28,8 @@ std::function<bool()> TOtr_MainControllerGenerica::TemFormPrincipal = [] {
 std::function<void(const std::exception &)> TOtr_MainControllerGenerica::MostrarExcecao =
     [](const std::exception &e) { TPF_Interface::ExceptionShow(nullptr, e); };
 std::function<bool()> TOtr_MainControllerGenerica::LoginAutomatico;
+std::function<TSysPermicao(const TSysModulo &)> TOtr_MainControllerGenerica::PermissaoModuloTipo =
+    [](const TSysModulo &pModulo) { return TPF_ControleUsuario::PermissaoTipo(pModulo); };
 std::function<void()> TOtr_MainControllerGenerica::LimparLoginAutomatico;
 
 TOtr_MainControllerGenerica::TOtr_MainControllerGenerica(QObject *AOwner) : QObject(AOwner)
@@ -188,5 +190,5 @@ void TOtr_MainControllerGenerica::OrdernarLista()
 
 TSysPermicao TOtr_MainControllerGenerica::PermissaoTipo(const TSysModulo &pModulo) const
 {
-    return TPF_ControleUsuario::PermissaoTipo(pModulo);
+    return PermissaoModuloTipo(pModulo);
 }

@@ -81,6 +81,8 @@ public:
     // Replaceable services: whether the application has its main form yet,
     // how an error of the after-show work is shown.
     static std::function<bool()> TemFormPrincipal;
+    // The logged user's right on a module (the access check's stored right).
+    static std::function<TSysPermicao(const TSysModulo &)> PermissaoModuloTipo;
     static std::function<void(const std::exception &)> MostrarExcecao;
     // The login's automatic-login flag: read, then cleared after the welcome.
     static std::function<bool()> LoginAutomatico;

@@ -136,6 +136,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
 TMain::~TMain()
 {
+    // The entries go while the bindings they remove themselves from still exist.
+    LimparMenu();
     if (GMainController()->FMainForm == this)
         GMainController()->FMainForm = nullptr;
     if (TPF_Interface::FormPrincipal() == this)
@@ -149,13 +151,18 @@ void TMain::showEvent(QShowEvent *e)
         FormShow();
 }
 
-void TMain::FormShow()
+void TMain::LimparMenu()
 {
     // The old entries go, and their bindings with them.
     const QList<QMenu *> menus = FMainMenu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
     FMainMenu->clear();
     qDeleteAll(menus);
     FFolhas.clear();
+}
+
+void TMain::FormShow()
+{
+    LimparMenu();
     TOtr_MainController *controller = GMainController();
     controller->SetMenus(this);
     controller->ReRegistrarMenus();

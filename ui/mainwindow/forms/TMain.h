@@ -88,6 +88,7 @@ private:
     void SetActive(QMdiSubWindow *pJanela);
     bool FecharJanela(QMdiSubWindow *pJanela, QEvent *e);
     void TelaFechada(QWidget *pTela);
+    void LimparMenu();
 
     QMdiArea *FAreaMdi = nullptr;
     QTabBar *FTbCtrl = nullptr;
