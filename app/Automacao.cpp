@@ -130,8 +130,12 @@ void executar(const QString &linha)
     } else if (comando == QStringLiteral("imagem") && partes.size() >= 2) {
         salvarImagem(partes.mid(1).join(u' '));
     } else if (comando == QStringLiteral("fechar")) {
+        // Closing a window may free other top-level windows (its screens' popups).
+        QList<QPointer<QWidget>> janelas;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            janelas << w;
+        for (const QPointer<QWidget> &w : std::as_const(janelas))
+            if (w && qobject_cast<QMainWindow *>(w.data()) && w->isVisible())
                 w->close();
     }
 }

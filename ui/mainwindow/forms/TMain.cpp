@@ -9,6 +9,7 @@
 #include "ui/TFormClass.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/main/TAlertas.h"
 #include "ui/mainwindow/TOtr_MainController.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -166,6 +168,11 @@ void TMain::FormShow()
     TOtr_MainController *controller = GMainController();
     controller->SetMenus(this);
     controller->ReRegistrarMenus();
+    // The alert service starts a second after the window shows.
+    QTimer::singleShot(1000, this, [] {
+        if (TOtr_GlobalAlert::isEnabled())
+            TOtr_GlobalAlert::getInstance()->Inicializa();
+    });
 }
 
 // --- screens -----------------------------------------------------------------

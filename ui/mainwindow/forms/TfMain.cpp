@@ -11,6 +11,7 @@
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
+#include "ui/mainwindow/forms/TDMRel_StatusCadastro.h"
 #include "ui/mainwindow/forms/TfOtr_TelaPendente.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ TfMain::TfMain(QWidget *parent) : TMain(parent)
         static_cast<QHBoxLayout *>(FBarraModular->layout())->insertWidget(1, sql);
     }
     TfOtr_TelaPendente::Instalar();
+    TOtr_MainController::StatusCadastro = [] { TDMRel_StatusCadastro().Gerar(); };
 }
 
 void TfMain::FormShow()

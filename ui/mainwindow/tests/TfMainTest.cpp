@@ -20,6 +20,7 @@
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
+#include "ui/mainwindow/forms/TDMRel_StatusCadastro.h"
 #include "ui/mainwindow/forms/TfMain.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -445,6 +447,34 @@ TEST_F(MainWindowTest, AClosedScreenIsKeptForItsNextOpeningAndTheHomeBoardComesB
     EXPECT_EQ(TVariaveisForm::Variavel(QStringLiteral("TfCad_Cliente")).data(), cliente.data());
     EXPECT_EQ(main->TelasAbertas(), 1);
     EXPECT_TRUE(cliente->isVisible());
+}
+
+TEST_F(MainWindowTest, TheRegistryStatusEntryCountsEachRoleByStatusInAPreview)
+{
+    TAbsDataBase *bd = TBaseDadosPadrao::BD();
+    const char *linhas[] = {
+        "insert into CADASTRO (ID, FANTASIA, CHK_CLIENTE, STATUS) values (1, 'A', 'S', 1)",
+        "insert into CADASTRO (ID, FANTASIA, CHK_CLIENTE, STATUS) values (2, 'B', 'S', 2)",
+        "insert into CADASTRO (ID, FANTASIA, CHK_CLIENTE, CHK_FORNECEDOR, STATUS) values (3, 'C', 'S', 'S', 1)",
+        "insert into CADASTRO (ID, FANTASIA, CHK_FORNECEDOR) values (4, 'D', 'S')",
+    };
+    for (const char *l : linhas)
+        bd->ExecuteSQL(nullptr, QString::fromLatin1(l));
+    const QList<TStatusPapel> contagem = TDMRel_StatusCadastro::Contar();
+    ASSERT_GE(contagem.size(), 2);
+    EXPECT_EQ(contagem.at(0).Papel, QStringLiteral("Clientes"));
+    EXPECT_EQ((QList<int>{contagem.at(0).Ativos, contagem.at(0).Inativos, contagem.at(0).SemStatus}), (QList<int>{2, 1, 0}));
+    EXPECT_EQ(contagem.at(1).Papel, QStringLiteral("Fornecedores"));
+    EXPECT_EQ((QList<int>{contagem.at(1).Ativos, contagem.at(1).Inativos, contagem.at(1).SemStatus}), (QList<int>{1, 0, 1}));
+
+    const auto salvo = TDMRel_StatusCadastro::Visualizar;
+    QString texto;
+    TDMRel_StatusCadastro::Visualizar = [&texto](QTextDocument &d) { texto = d.toPlainText(); };
+    clicar(QStringLiteral("Mn_RelCadStatusCadastro"));
+    TDMRel_StatusCadastro::Visualizar = salvo;
+    EXPECT_TRUE(texto.startsWith(TDMRel_StatusCadastro::Titulo)) << texto.toStdString();
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_EQ(main->TelasAbertas(), 0);
 }
 
 } // namespace
