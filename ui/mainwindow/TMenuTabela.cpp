@@ -332,7 +332,11 @@ QStringList TLinhaMenu::CaminhoLista() const
 
 QString TLinhaMenu::Caption() const
 {
-    return CaminhoLista().constLast();
+    const char16_t *ultimo = Caminho[0];
+    for (const char16_t *nivel : Caminho)
+        if (nivel)
+            ultimo = nivel;
+    return QString::fromUtf16(ultimo);
 }
 
 std::span<const TLinhaMenu> TabelaMenu()

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/TOtr_MainController.h"
 
 #include "access/TPF_ControleUsuario.h"
+#include "access/TPermissaoEspecial.h"
 #include "access/TSysModulos.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"
@@ -38,6 +39,21 @@ bool usaModelo65()
 {
     TSysCfg *cfg = GSysCfg();
     return cfg && cfg->Geral() && cfg->Geral()->Fiscal()->NotaFiscalConsumidor65;
+}
+
+// The compiled modules by upper-cased name, as the access check compares
+// them; built once, the list never changes. The first of a name wins.
+const TSysModulo *moduloCompilado(const QString &pNome)
+{
+    static const QHash<QString, TSysModulo> indice = [] {
+        QHash<QString, TSysModulo> h;
+        for (const TSysModulo &m : GSysModulos())
+            if (const QString nome = m.MODULO.toString().toUpper(); !h.contains(nome))
+                h.insert(nome, m);
+        return h;
+    }();
+    const auto it = indice.constFind(TPermissaoEspecial::GetPermissaoEspecial(pNome).toUpper());
+    return it == indice.constEnd() ? nullptr : &*it;
 }
 
 bool codigoMenu()
@@ -98,8 +114,10 @@ void TOtr_MainController::TratarAlertas()
 
 TFormClass TOtr_MainController::ClasseDaLinha(const QString &pClasse, const QString &pCaption)
 {
-    if (TRegistroForms::Registrada(pClasse) || !FabricaTelaPendente)
-        return TRegistroForms::Registrada(pClasse) ? TRegistroForms::Classe(pClasse) : TFormClass(pClasse);
+    if (const TFormClass registrada = TRegistroForms::Classe(pClasse); !registrada.Vazia())
+        return registrada;
+    if (!FabricaTelaPendente)
+        return TFormClass(pClasse);
     return TFormClass(pClasse, [pClasse, pCaption] { return FabricaTelaPendente(pClasse, pCaption); });
 }
 
@@ -130,12 +148,9 @@ void TOtr_MainController::RegistrarMenu(QObject *pMenu, QPointer<QWidget> &pForm
                                         const TFormClass &pFormClass, bool &pHabilitado, QString &pCaption)
 {
     const QString modulo = NomeModuloMenu(pMenu->objectName(), pFormClass);
-    try {
-        if (PermissaoTipo(TPF_ControleUsuario::ProcuraModulo(modulo, GSysModulos())) == TSysPermicao::SysPerc_Nao)
-            pHabilitado = false;
-    } catch (const TExceptionRecursoNaoDisponivel &) {
-        // A class outside the compiled modules: its screen refuses on opening.
-    }
+    // A class outside the compiled modules stays enabled: its screen refuses on opening.
+    if (const TSysModulo *m = moduloCompilado(modulo); m && PermissaoTipo(*m) == TSysPermicao::SysPerc_Nao)
+        pHabilitado = false;
     if (codigoMenu())
         pCaption += QStringLiteral(" (") + Crc32CodigoModulo(modulo) + u')';
     FRecMenu.insert(pMenu, TMenuRec{pFormClass, pMenu, &pFormVariavel});

@@ -4,7 +4,12 @@
 // settings file) against creating the same 311 actions bare, named and
 // connected, in menus built beforehand. Same process, same run.
 
+#include "access/TPF_ControleUsuario.h"
+#include "core/config/TSysCfg.h"
+#include "core/config/TSysCfgLoader.h"
 #include "core/data/TBaseDadosPadrao.h"
+#include "core/entity/TBase.h"
+#include "core/types/TDadosGerais.h"
 #include "core/types/Constante.h"
 #include "tests/support/TestDatabase.h"
 #include "ui/mainwindow/TMenuTabela.h"
@@ -15,6 +20,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -25,27 +31,54 @@ namespace {
 
 TfMain *janela()
 {
-    static std::unique_ptr<TfMain> main;
+    // Left to the process's end: it must not outlive the application object.
+    static TfMain *main = nullptr;
     if (main)
-        return main.get();
+        return main;
     static TestDatabase db;
     static QTemporaryDir pasta;
     SetPathSistema(pasta.path());
-    TBaseDadosPadrao::BD()->Conectar(db.Conexao());
-    main = std::make_unique<TfMain>();
-    return main.get();
+    TAbsDataBase *bd = TBaseDadosPadrao::BD();
+    bd->Conectar(db.Conexao());
+    // A clerk, not an administrator: every entry's right is looked up in
+    // the user's rights (granted on every screen of the menu).
+    bd->ExecuteSQL(nullptr, QStringLiteral("insert into SYS_USUARIO (ID, NOME, TIPO, STATUS) values (2, 'CAIXA', 0, 0)"));
+    int id = 0;
+    QSet<QString> classes;
+    for (const TLinhaMenu &linha : TabelaMenu())
+        if (linha.TemTela() && !classes.contains(QString::fromLatin1(linha.Classe))) {
+            classes.insert(QString::fromLatin1(linha.Classe));
+            ++id;
+            bd->ExecuteSQL(nullptr, QStringLiteral("insert into SYS_MODULO (ID, MODULO) values (?, ?)"),
+                           {id, QString::fromLatin1(linha.Classe)});
+            bd->ExecuteSQL(nullptr,
+                           QStringLiteral("insert into SYS_USUARIO_MODULO (ID, FK_USUARIO, FK_MODULO, PERMISSAO, "
+                                          "PERMISSAO_NOVO, PERMISSAO_EDITAR, PERMISSAO_EXCLUIR) values (?, 2, ?, 0, 0, 0, 0)"),
+                           {id, id});
+        }
+    static std::unique_ptr<TSysCfgLoader> loader(TBase::Criar<TSysCfgLoader>(nullptr, bd));
+    static TSysCfg cfg;
+    cfg.onLoadUsuario = [](TSysCfgAncestralLista *u, int usuario) { loader->LoadUsuario(u, usuario); };
+    TPF_ControleUsuario::Configuracao = [] { return &cfg; };
+    TDadosGerais::Instance()->UsuarioAtual()->ID = 2;
+    main = new TfMain();
+    return main;
 }
 
 void BM_SetMenusSetMenuItens(benchmark::State &state)
 {
     TfMain *main = janela();
     TOtr_MainController *controller = GMainController();
+    int desabilitadas = 0;
     for (auto _ : state) {
         main->FormShow(); // empties the menu and runs SetMenus
         controller->FEventos.clear();
         main->SetMenuItens();
         benchmark::DoNotOptimize(controller->FEventos.size());
     }
+    for (const TEventos &e : std::as_const(controller->FEventos))
+        desabilitadas += !static_cast<QAction *>(e.FMenu.data())->isEnabled();
+    state.counters["desabilitadas"] = desabilitadas;
     state.SetItemsProcessed(state.iterations() * 311);
 }
 BENCHMARK(BM_SetMenusSetMenuItens)->Unit(benchmark::kMicrosecond);

@@ -138,8 +138,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
 TMain::~TMain()
 {
-    // The entries go while the bindings they remove themselves from still exist.
-    LimparMenu();
+    // The entries go while the bindings they are removed from still exist.
+    LimparMenu(false);
     if (GMainController()->FMainForm == this)
         GMainController()->FMainForm = nullptr;
     if (TPF_Interface::FormPrincipal() == this)
@@ -153,20 +153,43 @@ void TMain::showEvent(QShowEvent *e)
         FormShow();
 }
 
-void TMain::LimparMenu()
+void TMain::LimparMenu(bool pManterNiveis)
 {
     // The old entries go, and their bindings with them.
+    QHash<QObject *, TMenuRec> &recMenu = GMainController()->FRecMenu;
+    for (const QPointer<QAction> &folha : std::as_const(FFolhas)) {
+        FOnClick.remove(folha.data());
+        recMenu.remove(folha.data());
+    }
+    qDeleteAll(FFolhas);
+    FFolhas.clear();
+    if (pManterNiveis)
+        return;
+    FNiveis.clear();
     const QList<QMenu *> menus = FMainMenu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
     FMainMenu->clear();
     qDeleteAll(menus);
-    FFolhas.clear();
+}
+
+void TMain::RemoverNiveisVazios()
+{
+    // Deepest first: a parent may be left empty by its children going.
+    QList<QMenu *> menus = FMainMenu->findChildren<QMenu *>();
+    for (auto it = menus.crbegin(); it != menus.crend(); ++it)
+        if ((*it)->actions().isEmpty())
+            delete *it;
+    for (auto it = FNiveis.begin(); it != FNiveis.end();)
+        it = it.value() ? std::next(it) : FNiveis.erase(it);
 }
 
 void TMain::FormShow()
 {
-    LimparMenu();
+    // The levels stay and are found again by their captions; only a level
+    // the new menu no longer mentions goes.
+    LimparMenu(true);
     TOtr_MainController *controller = GMainController();
     controller->SetMenus(this);
+    RemoverNiveisVazios();
     controller->ReRegistrarMenus();
     // The alert service starts a second after the window shows.
     QTimer::singleShot(1000, this, [] {
@@ -335,19 +358,28 @@ int TMain::TelasAbertas() const
 
 QMenu *TMain::Nivel(const QStringList &pCaminho)
 {
+    // The levels this window made are remembered by path; others are found
+    // by caption, one level after the other.
+    if (QMenu *conhecido = FNiveis.value(pCaminho))
+        return conhecido;
     QMenu *atual = nullptr;
-    for (const QString &caption : pCaminho) {
-        const QList<QAction *> acoes = atual ? atual->actions() : FMainMenu->actions();
-        QMenu *achado = nullptr;
-        for (QAction *a : acoes)
-            if (a->menu() && a->text() == caption) {
-                achado = a->menu();
-                break;
-            }
+    for (qsizetype i = 0; i < pCaminho.size(); ++i) {
+        const QString &caption = pCaminho.at(i);
+        const QStringList chave = pCaminho.first(i + 1);
+        QMenu *achado = FNiveis.value(chave);
+        if (!achado) {
+            const QList<QAction *> acoes = atual ? atual->actions() : FMainMenu->actions();
+            for (QAction *a : acoes)
+                if (a->menu() && a->text() == caption) {
+                    achado = a->menu();
+                    break;
+                }
+        }
         if (!achado) {
             achado = atual ? atual->addMenu(caption) : FMainMenu->addMenu(caption);
             achado->setTitle(caption);
         }
+        FNiveis.insert(chave, achado);
         atual = achado;
     }
     return atual;
@@ -362,10 +394,6 @@ QAction *TMain::Folha(const QStringList &pCaminho, const QString &pMenu, bool pE
     TOtr_MainController *controller = GMainController();
     SetOnClick(acao, [controller](QObject *s) { controller->ClickMenu(s); });
     connect(acao, &QAction::triggered, this, [this, acao] { Clicar(acao); });
-    connect(acao, &QObject::destroyed, this, [this, acao] {
-        FOnClick.remove(acao);
-        GMainController()->FRecMenu.remove(acao);
-    });
     FFolhas.append(acao);
     return acao;
 }

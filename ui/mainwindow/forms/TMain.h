@@ -88,7 +88,8 @@ private:
     void SetActive(QMdiSubWindow *pJanela);
     bool FecharJanela(QMdiSubWindow *pJanela, QEvent *e);
     void TelaFechada(QWidget *pTela);
-    void LimparMenu();
+    void LimparMenu(bool pManterNiveis);
+    void RemoverNiveisVazios();
 
     QMdiArea *FAreaMdi = nullptr;
     QTabBar *FTbCtrl = nullptr;
@@ -97,5 +98,6 @@ private:
     QLabel *FPnlCarregandoTela = nullptr;
     QPointer<QMdiSubWindow> FDashboardJanela;
     QList<QPointer<QAction>> FFolhas; // the menu's entries, in the order created
+    QHash<QStringList, QPointer<QMenu>> FNiveis; // the levels made, by their path
     QHash<QObject *, std::function<void(QObject *)>> FOnClick;
 };
