@@ -4,13 +4,13 @@
 #include "ui/TDialogosMensagem.h"
 #include "ui/TFormClass.h"
 #include "ui/TPF_Interface.h"
+#include "ui/mainwindow/TVariaveisForm.h"
 #include "ui/mainwindow/forms/TMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenuBar>
 #include <QApplication>
-#include <QHash>
 #include <QPixmap>
 #include <QPointer>
 #include <QLineEdit>
@@ -46,12 +46,12 @@ void quandoLogin(std::function<void(TfLoginBase *)> acao)
 // Opens a registered screen through the main window, as its menu entry does.
 void abrirTela(const QString &classe)
 {
-    static QHash<QString, QPointer<QWidget>> telas;
     if (!TRegistroForms::Registrada(classe)) {
         Automacao::Informar(QStringLiteral("TELA DESCONHECIDA ") + classe);
         return;
     }
-    QPointer<QWidget> &tela = telas[classe.toUpper()];
+    // The screen's own variable, the one its menu entry opens too.
+    QPointer<QWidget> &tela = TVariaveisForm::Variavel(classe);
     TPF_Interface::ShowForm(tela, TRegistroForms::Classe(classe));
     Automacao::Informar(QStringLiteral("TELA ") + (tela ? tela->windowTitle() : QString()));
 }

@@ -138,6 +138,10 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
 TMain::~TMain()
 {
+    // The area and the bar signal while the children are torn down, after
+    // this part of the window is gone.
+    disconnect(FAreaMdi, nullptr, this, nullptr);
+    disconnect(FTbCtrl, nullptr, this, nullptr);
     // The entries go while the bindings they are removed from still exist.
     LimparMenu(false);
     if (GMainController()->FMainForm == this)
