@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,8 @@ protected:
         c->FEventosRegistrados = false;
         c->FIniciado = false;
         main = std::make_unique<TfMain>();
+        // The after-show work runs when a test asks for it, not on a slow run's timer.
+        c->FTimerInicializacao->stop();
         TPF_Interface::SetFormPrincipal(main.get());
         main->show();
     }
