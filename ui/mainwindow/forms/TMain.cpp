@@ -2,6 +2,7 @@
 
 #include "access/TPF_ControleUsuario.h"
 #include "access/TSysModulos.h"
+#include "core/entity/TBaseSistema.h"
 #include "core/types/Constante.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TIniFile.h"
@@ -337,9 +338,21 @@ void TMain::FecharTelaAtiva()
     if (!janela || janela == FDashboardJanela || !janela->isVisible() || !janela->widget())
         return;
     QWidget *tela = janela->widget();
-    // Shown again later from its first page, with its search cleared.
+    // Shown again later from its first page, its records emptied (the
+    // parameters screen keeps its own) and its search cleared.
     for (QTabWidget *paginas : tela->findChildren<QTabWidget *>())
         paginas->setCurrentIndex(0);
+    if (tela->objectName() != u"fCfg_Parametro") {
+        const QList<QObject *> componentes = tela->findChildren<QObject *>();
+        for (auto it = componentes.crbegin(); it != componentes.crend(); ++it)
+            if (auto *controle = dynamic_cast<TBaseSistema *>(*it)) {
+                try {
+                    controle->LoadFromDB({0});
+                } catch (const std::exception &e) {
+                    TPF_Interface::ExceptionShow(tela, e);
+                }
+            }
+    }
     const QString nome = tela->objectName().toUpper();
     if (!nome.contains(QStringLiteral("FMOV_VENDAFINALIZA")) && !nome.contains(QStringLiteral("FCAD_NOVOSUPORTE"))) {
         QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);

@@ -10,6 +10,8 @@
 #include "core/types/Exceptions.h"
 #include "core/types/TIniFile.h"
 #include "core/data/TBaseDadosPadrao.h"
+#include "core/entity/TBase.h"
+#include "core/entity/TBaseSistema.h"
 #include "core/util/Crc32.h"
 #include "core/util/TPF_Geral.h"
 #include "tests/support/DatabaseTest.h"
@@ -42,6 +44,23 @@
 #include <stdexcept>
 
 namespace {
+
+// A record controller that notes what it was asked to load.
+class TControleTeste : public TBaseSistema
+{
+public:
+    using TBaseSistema::TBaseSistema;
+    void LoadFromDB(const QVariantList &pKeyValue) override { Cargas << pKeyValue; }
+    QList<QVariantList> Cargas;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        DefTabela().TableName = QStringLiteral("SYS_USUARIO");
+        DefTabela().SQL_Select = QStringLiteral("select * from SYS_USUARIO where ID = ?");
+    }
+};
 
 // A screen that may refuse to close (unsaved work).
 class TelaTeste : public QWidget
@@ -441,7 +460,9 @@ TEST_F(MainWindowTest, AClosedScreenIsKeptForItsNextOpeningAndTheHomeBoardComesB
     clicar(QStringLiteral("Mn_CadClientes"));
     QPointer<QWidget> cliente = TVariaveisForm::Variavel(QStringLiteral("TfCad_Cliente"));
     ASSERT_TRUE(cliente);
+    auto *controle = TBase::Criar<TControleTeste>(cliente, TBaseDadosPadrao::BD());
     main->FecharTelaAtiva();
+    EXPECT_EQ(controle->Cargas, QList<QVariantList>{QVariantList{0}}); // its record emptied
     EXPECT_EQ(main->TelasAbertas(), 0);
     EXPECT_TRUE(cliente);
     ASSERT_TRUE(main->JanelaDashboard());
