@@ -4,10 +4,13 @@
 #include "ui/TDialogosMensagem.h"
 #include "ui/TFormClass.h"
 #include "ui/TPF_Interface.h"
+#include "ui/mainwindow/TVariaveisForm.h"
+#include "ui/mainwindow/forms/TMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
 #include <QApplication>
-#include <QHash>
 #include <QPixmap>
 #include <QPointer>
 #include <QLineEdit>
@@ -43,13 +46,35 @@ void quandoLogin(std::function<void(TfLoginBase *)> acao)
 // Opens a registered screen through the main window, as its menu entry does.
 void abrirTela(const QString &classe)
 {
-    static QHash<QString, QPointer<QWidget>> telas;
     if (!TRegistroForms::Registrada(classe)) {
         Automacao::Informar(QStringLiteral("TELA DESCONHECIDA ") + classe);
         return;
     }
-    QPointer<QWidget> &tela = telas[classe.toUpper()];
+    // The screen's own variable, the one its menu entry opens too.
+    QPointer<QWidget> &tela = TVariaveisForm::Variavel(classe);
     TPF_Interface::ShowForm(tela, TRegistroForms::Classe(classe));
+    Automacao::Informar(QStringLiteral("TELA ") + (tela ? tela->windowTitle() : QString()));
+}
+
+// Clicks an entry of the main window's menu, as a user does (through its use
+// counter), and reports the screen it opened.
+void clicarMenu(const QString &nome)
+{
+    auto *principal = dynamic_cast<TMain *>(TPF_Interface::FormPrincipal());
+    QAction *acao = principal ? principal->getMainMenu()->findChild<QAction *>(nome) : nullptr;
+    if (!acao) {
+        Automacao::Informar(QStringLiteral("MENU DESCONHECIDO ") + nome);
+        return;
+    }
+    if (!acao->isEnabled()) {
+        Automacao::Informar(QStringLiteral("MENU DESABILITADO ") + nome);
+        return;
+    }
+    acao->trigger();
+    const auto rec = principal->getRecMenu()->constFind(acao);
+    if (rec == principal->getRecMenu()->constEnd())
+        return;
+    QWidget *tela = rec->FormVariavel ? rec->FormVariavel->data() : nullptr;
     Automacao::Informar(QStringLiteral("TELA ") + (tela ? tela->windowTitle() : QString()));
 }
 
@@ -100,11 +125,17 @@ void executar(const QString &linha)
         quandoLogin([](TfLoginBase *form) { form->LabelCheckMarcar(true); });
     } else if (comando == QStringLiteral("abrir") && partes.size() >= 2) {
         abrirTela(partes.value(1));
+    } else if (comando == QStringLiteral("menu") && partes.size() >= 2) {
+        clicarMenu(partes.value(1));
     } else if (comando == QStringLiteral("imagem") && partes.size() >= 2) {
         salvarImagem(partes.mid(1).join(u' '));
     } else if (comando == QStringLiteral("fechar")) {
+        // Closing a window may free other top-level windows (its screens' popups).
+        QList<QPointer<QWidget>> janelas;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            janelas << w;
+        for (const QPointer<QWidget> &w : std::as_const(janelas))
+            if (w && qobject_cast<QMainWindow *>(w.data()) && w->isVisible())
                 w->close();
     }
 }

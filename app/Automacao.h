@@ -7,7 +7,8 @@
 // Commands: "login <usuario> <senha>", "codigo <codigo>", "lembrar" (turns
 // "Lembrar Senha" on for the next login), "cancelar" (the
 // login form); "abrir <classe>" (a registered screen, through the main
-// window and its permission check), "imagem <arquivo.png>" (a picture of the
+// window and its permission check), "menu <Mn_nome>" (clicks that entry of
+// the main window's menu), "imagem <arquivo.png>" (a picture of the
 // window on top), "fechar" (the main window). Reports: "LOGIN" when the login
 // form shows, "JANELA <title>" when the main window shows, "TELA <title>"
 // for an opened screen, "IMAGEM <arquivo>" for a saved picture, "MENSAGEM

@@ -49,6 +49,8 @@
 #include "ui/TPF_Janela.h"
 #include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
+#include "ui/mainwindow/forms/TfMain.h"
+#include "ui/mainwindow/forms/TMenuDialogos.h"
 #include "ui/forms/TelasFerramentas.h"
 #include "ui/forms/TfOtr_SQLDML.h"
 
@@ -95,6 +97,7 @@ void ligarServicos()
     TPF_ControleUsuarioTela::Instalar();
     RegistrarTelasFerramentas();
     TfOtr_SQLDML::PermissaoAdministrador = [] { return TPF_ControleUsuario::PermissaoAdministrador(); };
+    TMenuDialogos::Instalar();
 
     TPF_Geral::SetTrazerJanelaParaFrente(
         [](QObject *janela) { return TPF_Janela::ForceForegroundWindow(qobject_cast<QWidget *>(janela)); });
@@ -200,14 +203,14 @@ int main(int argc, char **argv)
         if (classe == QStringLiteral("TfMainDashboard2"))
             principal = std::make_unique<TfMainDashboard2>();
         else
-            principal = std::make_unique<TfMain>();
+            principal = std::make_unique<TfMain>(); // the classic window (ui/mainwindow)
         TPF_Interface::SetFormPrincipal(principal.get());
     };
     p.CriarAlertas = [] { CriarAlertas(); };
     p.MostrarExcecao = [](const std::exception &e) { TPF_Interface::ExceptionShow(nullptr, e); };
     p.LoopMensagens = [&principal, &app] {
         principal->show();
-        Automacao::Informar(QStringLiteral("JANELA ") + principal->windowTitle());
+        Automacao::Informar(QStringLiteral("JANELA ") + TAplicacao::Title());
         app.exec();
     };
     p.RemoverFontes = [] {

@@ -14,4 +14,6 @@ public:
     virtual ~IMainForm() = default;
     virtual void ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass) = 0;
     virtual QMdiArea *AreaMdi() const = 0;
+    // Adds the dynamic reports' menu entries (nothing in a plain window).
+    virtual void CriarMenuRelatorioDinamico() {}
 };

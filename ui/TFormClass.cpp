@@ -58,12 +58,13 @@ QStringList TRegistroForms::Classes()
 QWidget *TRegistroForms::Criar(const TFormClass &pClasse)
 {
     const auto it = registro().constFind(pClasse.ClassName().toUpper());
-    if (it == registro().constEnd() || !it->fabrica)
+    const bool registrada = it != registro().constEnd() && it->fabrica;
+    if (!registrada && !pClasse.Fabrica())
         throw TExceptionRecursoNaoDisponivel(
             QStringLiteral("A tela %1 não está disponível neste programa!").arg(pClasse.ClassName()));
-    QWidget *form = it->fabrica();
+    QWidget *form = registrada ? it->fabrica() : pClasse.Fabrica()();
     if (form)
-        form->setProperty(kPropriedadeClasse, it->nome);
+        form->setProperty(kPropriedadeClasse, registrada ? it->nome : pClasse.ClassName());
     return form;
 }
 

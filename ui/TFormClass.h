@@ -4,6 +4,8 @@
 // exempt lists and the menu all find screens here; an area registers its
 // screens when its forms library loads.
 
+#include "core/types/TFormClass.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,24 +13,10 @@
 
 class QWidget;
 
-// A form class: its name, which is also its permission module's name.
-class TFormClass
-{
-public:
-    TFormClass() = default;
-    explicit TFormClass(const QString &pClassName) : FClassName(pClassName) {}
-    const QString &ClassName() const { return FClassName; }
-    bool Vazia() const { return FClassName.isEmpty(); }
-    bool operator==(const TFormClass &o) const { return FClassName.compare(o.FClassName, Qt::CaseInsensitive) == 0; }
-
-private:
-    QString FClassName;
-};
-
 class TRegistroForms
 {
 public:
-    using TFabrica = std::function<QWidget *()>;
+    using TFabrica = TFormClass::TFabrica;
 
     TRegistroForms() = delete;
 
@@ -45,8 +33,8 @@ public:
     // The class registered under the name (empty when none).
     static TFormClass Classe(const QString &pClassName);
     static QStringList Classes();
-    // Builds a form of the class; TExceptionRecursoNaoDisponivel when the
-    // class is not registered. The form's objectName is left to the form.
+    // Builds a form of the class: the registered screen of its name, else
+    // the class's own factory; TExceptionRecursoNaoDisponivel when neither. The form's objectName is left to the form.
     static QWidget *Criar(const TFormClass &pClasse);
     // The registered class a form was built from ("" for forms built elsewhere).
     static QString ClasseDoForm(const QWidget *pForm);

@@ -4,10 +4,13 @@
 // other's classes. Callers ask an object for one with dynamic_cast.
 
 #include "core/types/ArrayTypes.h"
+#include "core/types/TFormClass.h"
 #include "core/types/TipoComum.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -17,9 +20,6 @@ class QWidget;
 class QSettings;
 class TIniFile;
 struct TMenuRec;
-
-// Creates a form of one class (the class reference of a menu entry).
-using TFormClass = std::function<QWidget *(QWidget *parent)>;
 
 class IDashboard
 {
@@ -35,10 +35,11 @@ class IMainFormMenus
 {
 public:
     virtual ~IMainFormMenus() = default;
-    virtual void CriarDivisoria(const QString &pCaminho) = 0;
-    virtual QObject *CriarMenu(const QString &pCaminho, QObject *pMenu, bool pEnabled) = 0;
-    virtual QObject *CriarMenu(const QString &pCaminho, QWidget *&pFormVariavel, const TFormClass &pFormClass,
-                               QObject *pMenu, bool pEnabled) = 0;
+    // pCaminho: the captions from the top menu down to the entry.
+    virtual void CriarDivisoria(const QStringList &pCaminho) = 0;
+    virtual QObject *CriarMenu(const QStringList &pCaminho, const QString &pMenu, bool pEnabled) = 0;
+    virtual QObject *CriarMenu(const QStringList &pCaminho, QPointer<QWidget> &pFormVariavel,
+                               const TFormClass &pFormClass, const QString &pMenu, bool pEnabled) = 0;
     virtual void SetMenuItens() = 0;
     virtual IDashboard *getDashboard() = 0;
     virtual QWidget *getEdPesquisa() = 0;
@@ -47,13 +48,8 @@ public:
     virtual void ShowPedido(int pPedidoId) = 0;
 };
 
-class IMainFormEscurecer
-{
-public:
-    virtual ~IMainFormEscurecer() = default;
-    // Dims or undims the main window behind a modal.
-    virtual bool EscurecerTela(bool pBoolean, bool pOverlayClicavel) = 0;
-};
+// The dimming of a main window behind a modal lives with the form framework
+// too (ui/IMainFormEscurecer.h).
 
 class IMainKelvorServerForm
 {

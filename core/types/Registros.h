@@ -4,10 +4,12 @@
 // order log rows.
 
 #include "core/types/ConfiguracaoTipos.h"
+#include "core/types/TFormClass.h"
 #include "core/types/TipoComum.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -61,9 +63,9 @@ struct TSysModulo
 // the open form of that class.
 struct TMenuRec
 {
-    std::function<QWidget *(QWidget *parent)> FormClass; // creates a form of the class
+    TFormClass FormClass;
     QObject *Menu = nullptr;
-    QWidget **FormVariavel = nullptr;
+    QPointer<QWidget> *FormVariavel = nullptr;
 };
 
 // One database base of "Kelvor.ini".

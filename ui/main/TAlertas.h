@@ -12,6 +12,8 @@ public:
     static bool isEnabled();
     static TOtr_GlobalAlert *getInstance();
     void Registrar(const QString &pTipo);
+    // Starts the delivery of alerts once the main window is up (nothing yet).
+    void Inicializa() {}
     QStringList Tipos() const;
 
 private:

@@ -113,7 +113,7 @@ void TfMainBase::AbrirTela(const QString &pClassName)
     ShowForm(tela, classe);
 }
 
-TfMain::TfMain(QWidget *parent) : TfMainBase("fMain", parent) {}
+TfMainSimples::TfMainSimples(QWidget *parent) : TfMainBase("fMain", parent) {}
 
 TfMainDashboard2::TfMainDashboard2(QWidget *parent) : TfMainBase("fMainDashboard2", parent) {}
 

@@ -1,8 +1,9 @@
 #pragma once
-// The main windows, the classic one and the dashboard one, until the main
-// window area arrives: each takes the application title as its caption and
-// opens screens maximised in its MDI area after the permission check of
-// their form class.
+// The plain main windows: TfMainSimples (the framework's own tests open
+// screens in it) and the dashboard one until its own window arrives. Each
+// takes the application title as its caption and opens screens maximised in
+// its MDI area after the permission check of their form class. The classic
+// main window of the program is TfMain (ui/mainwindow/forms).
 
 #include "ui/IMainForm.h"
 #include "ui/IMainFormEscurecer.h"
@@ -38,10 +39,10 @@ private:
     QHash<QString, QPointer<QWidget>> FTelas;
 };
 
-class TfMain : public TfMainBase
+class TfMainSimples : public TfMainBase
 {
 public:
-    explicit TfMain(QWidget *parent = nullptr);
+    explicit TfMainSimples(QWidget *parent = nullptr);
 };
 
 // Dims itself under the dialogs: one black overlay at alpha 160 over the

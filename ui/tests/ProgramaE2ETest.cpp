@@ -112,6 +112,23 @@ TEST_F(Programa, LogsInOnTheDemonstrationBaseOpensTheMainWindowAndEndsWithZero)
     EXPECT_FALSE(QString::fromUtf8(segunda.readAllStandardOutput()).contains(QStringLiteral("JANELA")));
 }
 
+TEST_F(Programa, MenuEntriesOpenTheirScreenOrTheStandInOfAScreenStillMissing)
+{
+    iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("login ADMIN quillon"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("JANELA Quillon Server "));
+    enviar(QStringLiteral("menu Mn_CfgAlteraSenha"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("TELA Alteração de Senha -  [ESC] para Sair"));
+    enviar(QStringLiteral("menu Mn_CadFornecedor"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("TELA Fornecedores"));
+    enviar(QStringLiteral("menu Mn_Inexistente"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("MENU DESCONHECIDO Mn_Inexistente"));
+    enviar(QStringLiteral("fechar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    EXPECT_EQ(proc.exitCode(), 0);
+}
+
 TEST_F(Programa, AUserWithoutAccessToTheProgramGetsNoMainWindow)
 {
     iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});

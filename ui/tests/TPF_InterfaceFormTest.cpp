@@ -44,7 +44,7 @@ TEST_F(CreateFormTest, TheSameVariableAgainCreatesAndSetsUpNothingTwice)
 
 TEST_F(CreateFormTest, AFormWithAParentIsNeverAnMdiChild)
 {
-    TfMain principal;
+    TfMainSimples principal;
     QWidget hospedeiro;
     QPointer<QWidget> form;
     TPF_Interface::CreateForm(TRegistroForms::Classe(QStringLiteral("TfCad_Teste")), form, &hospedeiro,
@@ -58,7 +58,7 @@ TEST_F(CreateFormTest, AFormWithAParentIsNeverAnMdiChild)
 
 TEST_F(CreateFormTest, AThrowingConstructorLeavesTheVariableEmptyAndTheMainWindowRepainting)
 {
-    TfMain principal;
+    TfMainSimples principal;
     QPointer<QWidget> form;
     EXPECT_THROW(TPF_Interface::CreateForm(TRegistroForms::Classe(QStringLiteral("TfCad_Falha")), form,
                                            Qt::WindowMaximized),
@@ -140,7 +140,7 @@ TEST_F(CreateFormTest, AFormShownWithoutCreateFormGetsTheWrappersAtItsFirstKey)
 
 TEST_F(CreateFormTest, MainWindowOpensPermittedScreensMaximisedInItsMdiArea)
 {
-    TfMain principal;
+    TfMainSimples principal;
     principal.show();
     QPointer<QWidget> form;
     TPF_InterfaceServicos::PermissaoClasse = [](const QString &c) { return c != QStringLiteral("TfCad_Teste"); };
@@ -172,7 +172,7 @@ TEST_F(CreateFormTest, CtrlF4AndCtrlTabNeverCloseOrCycleMdiScreens)
 {
     TPF_Interface::Inicializar();
     TPF_InterfaceServicos::PermissaoClasse = [](const QString &) { return true; };
-    TfMain principal;
+    TfMainSimples principal;
     ativar(&principal);
     QPointer<QWidget> a, b;
     TPF_Interface::ShowForm(a, TRegistroForms::Classe(QStringLiteral("TfCad_Teste")));

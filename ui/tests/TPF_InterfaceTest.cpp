@@ -334,7 +334,7 @@ TEST_F(ExceptionHandlerTest, ExceptionsEscapingEventHandlersReachTheHandlerAndTh
 TEST(MainWindow, BothMainWindowsTakeTheApplicationTitle)
 {
     TAplicacao::SetTitle(QStringLiteral("Quillon Server "));
-    TfMain classic;
+    TfMainSimples classic;
     TfMainDashboard2 dashboard;
     EXPECT_EQ(classic.windowTitle(), QStringLiteral("Quillon Server "));
     EXPECT_EQ(dashboard.windowTitle(), QStringLiteral("Quillon Server "));
@@ -344,8 +344,8 @@ TEST(MainWindow, BothMainWindowsTakeTheApplicationTitle)
 
 TEST(MainWindow, AMinimisedWindowIsRestoredAndBroughtToTheFront)
 {
-    TfMain a;
-    TfMain b;
+    TfMainSimples a;
+    TfMainSimples b;
     a.show();
     b.show();
     a.showMinimized();

@@ -283,7 +283,7 @@ TEST_F(TelaAmbienteTest, TheMenuEntryOpensTheDialogOnItsOwnWithoutTheScreenCheck
     const auto permissao = TPF_InterfaceServicos::PermissaoClasse;
     TPF_InterfaceServicos::PermissaoClasse = [](const QString &) { return false; };
     {
-        TfMain principal;
+        TfMainSimples principal;
         auto *ambiente = principal.findChild<QAction *>("Mn_ConfigAmbiente");
         ASSERT_NE(ambiente, nullptr);
         ambiente->trigger();

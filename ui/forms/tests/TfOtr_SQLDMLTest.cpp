@@ -251,7 +251,7 @@ TEST(TelaSQLDMLAcesso, OpensOnlyForAdministratorsOrAfterTheSuperAdministrator)
 TEST(TelasFerramentasMenu, MainWindowOffersTheEnvironmentAndTheSqlTool)
 {
     RegistrarTelasFerramentas();
-    TfMain principal;
+    TfMainSimples principal;
     auto *ambiente = principal.findChild<QAction *>("Mn_ConfigAmbiente");
     ASSERT_NE(ambiente, nullptr);
     EXPECT_EQ(ambiente->text(), "Ambiente");
