@@ -32,6 +32,7 @@ struct TPF_InterfaceServicos
     static std::function<void(QWidget *pForm)> FinalizarButtonMemoLink;
     static std::function<void(QWidget *pForm)> FinalizarButtonGridLink;
     static std::function<void(QWidget *pForm)> CreateButtonGridLinkTask;
+    static std::function<void(QWidget *pForm)> CreateButtonMemoLinkTask;
     static std::function<void(QWidget *pForm, bool pHabilitarManipulaLayout)> CriarControlOptionsFormLink;
     static std::function<void(QWidget *pForm)> InjetarResizeHook;
     // The mouse-wheel scroll component of a form (named "FScrollMouse").
@@ -43,7 +44,9 @@ struct TPF_InterfaceServicos
     // The clipboard service's look at every application message.
     static std::function<void(tagMSG &Msg, bool &Handled)> CopyClipboardAppMessage;
 
-    // Touch layout: the on-screen keyboard of a component, a control's form.
+    // Touch layout: the double-tap guard of a clickable control (named
+    // "ClickSecurty"), the on-screen keyboard of a component, a control's form.
+    static std::function<void(QObject *pControl)> AnexarClickSecurity;
     static std::function<void(QObject *pComponent)> SetTecladoTouch;
     static std::function<QWidget *(QWidget *pControl)> GetForm;
 
