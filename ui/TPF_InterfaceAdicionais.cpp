@@ -149,15 +149,16 @@ void adaptarToque(QObject *o)
 {
     const int tag = TagDe(o);
     const QByteArray classe = o->metaObject()->className();
-    if (auto *e = qobject_cast<QLineEdit *>(o); e && !comboPorNome(o) && tag != 457) {
-        e->setProperty("CharCase", QStringLiteral("ecUpperCase"));
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            if (t != t.toUpper()) {
-                const int cursor = e->cursorPosition();
-                e->setText(t.toUpper());
-                e->setCursorPosition(cursor);
-            }
-        }, Qt::UniqueConnection);
+    TControle *controle = ControleDe(o);
+    if (qobject_cast<QLineEdit *>(o) && controle && !comboPorNome(o) && tag != 457
+        && o->property("CharCase").toString() != QLatin1String("ecUpperCase")) {
+        // Typed letters arrive upper-cased, after the control's own filter.
+        o->setProperty("CharCase", QStringLiteral("ecUpperCase"));
+        controle->OnKeyPress = [anterior = controle->OnKeyPress](QObject *Sender, QChar &Key) {
+            if (anterior)
+                anterior(Sender, Key);
+            Key = Key.toUpper();
+        };
     }
     auto *w = qobject_cast<QWidget *>(o);
     if (!w || tag < 0 || !TPF_Interface::TouchFontePadraoAtual())
