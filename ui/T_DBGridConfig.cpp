@@ -283,10 +283,10 @@ void concluir(TfConfigGrid &d, const QString &secao)
     const int resultado = T_DBGridConfig::ExecutarDialogo()(d);
     if (resultado == mrOk) {
         d.Editavel() ? gravarEditavel(d, secao) : gravarClassico(d, secao);
-        TPF_Mensagem::Aviso(kSalvo, static_cast<QWidget *>(nullptr));
+        TPF_Mensagem::Aviso(kSalvo);
     } else if (resultado == mrIgnore) {
         TIniFile(T_DBGridConfig::GraphicsSchemaspath()).EraseSection(secao);
-        TPF_Mensagem::Aviso(kRestaurado, static_cast<QWidget *>(nullptr));
+        TPF_Mensagem::Aviso(kRestaurado);
     }
 }
 
@@ -486,7 +486,7 @@ void T_DBGridConfig::MenuItemConfiguraDBGridEditavelClick(QObject *Sender)
 {
     auto *g = Sender ? qobject_cast<TDBGrid *>(Sender->parent()) : nullptr;
     if (!g) {
-        TPF_Mensagem::Aviso(QStringLiteral("Owner do MenuItem não é um DBGrid."), static_cast<QWidget *>(nullptr));
+        TPF_Mensagem::Aviso(QStringLiteral("Owner do MenuItem não é um DBGrid."));
         return;
     }
     const QString secao = Secao(g, true);
