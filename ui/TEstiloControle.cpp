@@ -4,6 +4,11 @@
 #include "ui/TPF_InterfaceEstilo.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
 #include <QFrame>
 #include <QWidget>
 
@@ -130,6 +135,27 @@ int espessura(const QString &estilo)
     return estilo == QLatin1String("fsFlatBold") ? 2 : 1;
 }
 
+// A styled combo draws no arrow of its own: a small grey one, drawn once.
+QString imagemSeta()
+{
+    static const QString caminho = [] {
+        const QString c = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                              .filePath(QStringLiteral("quillon-seta-combo.png"));
+        QImage seta(10, 6, QImage::Format_ARGB32);
+        seta.fill(Qt::transparent);
+        QPainter p(&seta);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 90, 90));
+        p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(10, 0), QPointF(5, 6)}));
+        p.end();
+        if (!QFile::exists(c))
+            seta.save(c);
+        return c;
+    }();
+    return caminho;
+}
+
 } // namespace
 
 void AplicarMoldura(QWidget *w)
@@ -168,6 +194,33 @@ void AplicarMoldura(QWidget *w)
     QString folha = regra.isEmpty() ? QString() : seletor + QStringLiteral(" { ") + regra + u'}';
     if (!hover.isEmpty())
         folha += u'\n' + seletor + QStringLiteral(":hover { ") + hover + u'}';
+    if (!folha.isEmpty() && w->inherits("QComboBox"))
+        folha += u'\n' + seletor + QStringLiteral("::drop-down { border: none; width: 16px; }\n") + seletor
+                 + QStringLiteral("::down-arrow { image: url(%1); }").arg(imagemSeta());
+    if (w->styleSheet() != folha)
+        w->setStyleSheet(folha);
+}
+
+void AplicarBotao(QWidget *w)
+{
+    const QVariant cor = w->property("Color");
+    if (!cor.isValid())
+        return;
+    static int proximo = 0;
+    if (!w->property("qsEstilo").isValid())
+        w->setProperty("qsEstilo", ++proximo + 1000000);
+    const QString seletor = QStringLiteral("*[qsEstilo=\"%1\"]").arg(w->property("qsEstilo").toInt());
+    const QColor face = cor.value<QColor>();
+    const QColor moldura = w->property("FrameColor").isValid() ? w->property("FrameColor").value<QColor>()
+                                                               : face.darker(115);
+    const QColor quente = w->property("HotTrackColor").isValid() ? w->property("HotTrackColor").value<QColor>() : face;
+    const QColor desabilitada = w->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    const QString folha =
+        QStringLiteral("%1 { background-color: %2; color: %3; border: 1px solid %4; border-radius: 2px; "
+                       "padding: 3px 10px; }\n%1:hover { background-color: %5; }\n%1:pressed { background-color: %6; }\n"
+                       "%1:disabled { color: %7; }")
+            .arg(seletor, face.name(), CorFonte(w).name(), moldura.name(), quente.lighter(108).name(),
+                 face.darker(110).name(), desabilitada.name());
     if (w->styleSheet() != folha)
         w->setStyleSheet(folha);
 }

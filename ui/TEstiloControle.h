@@ -43,6 +43,10 @@ void SemEstiloFonte(QWidget *pWidget);
 void SetMoldura(QWidget *pWidget, const char *pPropriedade, const QVariant &pValor);
 void AplicarMoldura(QWidget *pWidget);
 
+// A button painted in its "Color" with its font colours, flat or not: Qt's
+// flat buttons paint no face, the original's kept their colour.
+void AplicarBotao(QWidget *pBotao);
+
 // The list icon of a multi-value search edit (Tag 13), created once.
 void CriarIconeListaEdit(QWidget *pEdit);
 

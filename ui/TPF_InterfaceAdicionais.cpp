@@ -213,8 +213,10 @@ T_LinkCopiaIcon *TPF_InterfaceEstilo::setCopiaIcon(TRzLabel *pLabel)
     auto *icone = new T_LinkCopiaIcon(dono ? dono : pLabel->parentWidget());
     icone->setParent(pLabel->parentWidget());
     icone->SetOwnerLabel(pLabel);
-    const int h = pLabel->height();
-    icone->setGeometry(pLabel->x() + pLabel->width() - h + 1, pLabel->y() + 1, h, h - 2);
+    icone->Ancorar(pLabel, [](const QWidget &l) {
+        const int h = l.height();
+        return QRect(l.x() + l.width() - h + 1, l.y() + 1, h, h - 2);
+    });
     QFont f = icone->font();
     f.setPointSize(10);
     icone->setFont(f);

@@ -119,6 +119,7 @@ void setarBotao(TButton *b, const TCoresSistema &c)
         if (l.Tag == 999)
             SetNomeFonte(b, QStringLiteral("Segoe UI"));
     }
+    AplicarBotao(b);
 }
 
 void setarBitBtn(TButton *b, const TCoresSistema &c)
@@ -137,6 +138,7 @@ void setarBitBtn(TButton *b, const TCoresSistema &c)
     }
     if (b->Tag() == 998)
         b->setProperty("GlyphFont", QStringLiteral("Font Awesome 5 Pro Solid"));
+    AplicarBotao(b);
 }
 
 void setarAbas(QTabWidget *t, const TCoresSistema &c)

@@ -351,6 +351,7 @@ void setarRzButton(TButton *b, const TCoresSistema &c)
     // A button without caption would vanish when flat.
     if (b->text().isEmpty())
         b->setFlat(false);
+    AplicarBotao(b);
 }
 
 void setarRzBitBtn(TButton *b, const TCoresSistema &c)
@@ -369,6 +370,7 @@ void setarRzBitBtn(TButton *b, const TCoresSistema &c)
     } else if (b->Tag() == 999) {
         corBotao(b, cor(c.CorBotaoSecundario));
     }
+    AplicarBotao(b);
 }
 
 void setarButton(TButton *b, const TCoresSistema &c)
@@ -380,6 +382,7 @@ void setarButton(TButton *b, const TCoresSistema &c)
     const quint32 cores[] = {c.CorBotaoSecundario, c.CorBotaoOutros, c.CorBotaoPrincipal};
     corBotao(b, cor(cores[tag]));
     fontePadraoBotao(b, c, true);
+    AplicarBotao(b);
 }
 
 // Grids -------------------------------------------------------------------
@@ -459,9 +462,11 @@ void criarComboVazio(TRzDBComboBox *cb, const TCoresSistema &c)
     QWidget *pai = cb->parentWidget();
     auto *icone = new T_EmptyComboboxLabel(donoDe(cb));
     icone->SetComboBox(cb);
-    const int h = cb->height();
     icone->setParent(pai);
-    icone->setGeometry(cb->x() + cb->width() - 2 * h + 4, cb->y() + 1, h, h - 2);
+    icone->Ancorar(cb, [](const QWidget &c) {
+        const int h = c.height();
+        return QRect(c.x() + c.width() - 2 * h + 4, c.y() + 1, h, h - 2);
+    });
     icone->SetStyleColor(cb->property("FlatButtonColor").value<QColor>());
     icone->setProperty("Transparent", true);
     icone->setAutoFillBackground(false);
@@ -471,7 +476,6 @@ void criarComboVazio(TRzDBComboBox *cb, const TCoresSistema &c)
     icone->setVisible(cb->isVisible() || !cb->isHidden());
     icone->raise();
     QObject::connect(cb, &QObject::destroyed, icone, &QObject::deleteLater);
-    cb->installEventFilter(icone);
     cb->setProperty("qsComboVazio", QVariant::fromValue<QObject *>(icone));
 }
 
@@ -540,19 +544,17 @@ void criarCalendario(TRzMaskEdit *e, const TCoresSistema &c)
     f.setPointSize(e->font().pointSize());
     cal->setFont(f);
     cal->setProperty("AutoSize", false);
-    if (e->font().pointSize() > 8) {
-        const int largura = e->font().pointSize() + 10;
-        cal->setGeometry(e->x() + e->width() - largura - 2, e->y() + 4, largura, e->height() - 4);
-    } else {
-        cal->setGeometry(e->x() + e->width() - 16, e->y() + 2, 14, e->height() - 4);
-    }
+    cal->Ancorar(e, [](const QWidget &d) {
+        const int pontos = d.font().pointSize();
+        if (pontos > 8)
+            return QRect(d.x() + d.width() - (pontos + 10) - 2, d.y() + 4, pontos + 10, d.height() - 4);
+        return QRect(d.x() + d.width() - 16, d.y() + 2, 14, d.height() - 4);
+    });
     cal->setEnabled(true);
     cal->setProperty("Transparent", true);
     cal->setAlignment(Qt::AlignCenter);
     SetCorFonte(cal, cor(dashboard(c) ? c.CorFontLabelDestaque : c.CorFont));
     cal->raise();
-    // The icon follows the edit's enabled and visible state.
-    e->installEventFilter(cal);
     QObject::connect(e, &QObject::destroyed, cal, &QObject::deleteLater);
     e->setProperty("qsCalendario", QVariant::fromValue<QObject *>(cal));
 }
@@ -571,8 +573,10 @@ void TEstiloControle::CriarIconeListaEdit(QWidget *e)
     marcarFase(e, kFaseListaEdit);
     auto *icone = new T_IconListEdit(donoDe(e));
     icone->setParent(e->parentWidget());
-    const int h = e->height();
-    icone->setGeometry(e->x() + e->width() - h, e->y() + 1, h - 2, h - 2);
+    icone->Ancorar(e, [](const QWidget &d) {
+        const int h = d.height();
+        return QRect(d.x() + d.width() - h, d.y() + 1, h - 2, h - 2);
+    });
     icone->SetStyleColor(CorControle(e));
     icone->setProperty("AutoSize", false);
     icone->SetTag(-703);

@@ -1,5 +1,6 @@
 #include "ui/links/TcxLabel.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -33,7 +34,7 @@ void TcxLabel::paintEvent(QPaintEvent *e)
         p.fillRect(rect(), FStyleColor);
     const QColor cor = isEnabled() ? palette().color(QPalette::WindowText) : palette().color(QPalette::Disabled, QPalette::WindowText);
     p.setPen(QPen(cor, 1.2));
-    const int lado = qMax(6, qMin(width(), height()) - 6);
+    const int lado = qMax(6, qMin(width(), height()) - 3);
     const QRectF r(QPointF((width() - lado) / 2.0, (height() - lado) / 2.0), QSizeF(lado, lado));
     switch (FGlyph) {
     case TGlifos::Calendario:
@@ -71,4 +72,32 @@ void TcxLabel::paintEvent(QPaintEvent *e)
         p.drawText(rect(), Qt::AlignCenter, QString::fromUcs4(&FGlyph, 1));
         break;
     }
+}
+
+void TcxLabel::Ancorar(QWidget *pControle, TRegraPosicao pRegra)
+{
+    if (FAncora)
+        FAncora->removeEventFilter(this);
+    FAncora = pControle;
+    FRegra = std::move(pRegra);
+    if (!FAncora)
+        return;
+    FAncora->installEventFilter(this);
+    connect(FAncora, &QObject::destroyed, this, [this] { FAncora = nullptr; });
+    Reposicionar();
+}
+
+void TcxLabel::Reposicionar()
+{
+    if (!FAncora || !FRegra)
+        return;
+    setGeometry(FRegra(*FAncora));
+    raise();
+}
+
+bool TcxLabel::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pObjeto == FAncora && (pEvento->type() == QEvent::Move || pEvento->type() == QEvent::Resize))
+        Reposicionar();
+    return TLabel::eventFilter(pObjeto, pEvento);
 }

@@ -7,6 +7,8 @@
 
 #include "platform/widgets/TControlesDados.h"
 
+#include <functional>
+
 class TcxLabel : public TLabel
 {
     Q_OBJECT
@@ -20,12 +22,21 @@ public:
     QColor StyleColor() const { return FStyleColor; }
     void SetStyleColor(const QColor &pCor);
 
+    // Keeps the icon placed by pRegra beside pControle whenever the
+    // control moves or is resized (layouts place controls after styling).
+    using TRegraPosicao = std::function<QRect(const QWidget &pControle)>;
+    void Ancorar(QWidget *pControle, TRegraPosicao pRegra);
+    void Reposicionar();
+
 protected:
     void paintEvent(QPaintEvent *e) override;
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
     char32_t FGlyph = 0;
     QColor FStyleColor;
+    QWidget *FAncora = nullptr;
+    TRegraPosicao FRegra;
 };
 
 // The code points the framework's icons show.
