@@ -88,9 +88,9 @@ void menuGrid(TDBGrid *g)
     else
         menu = new QMenu(g);
     g->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Connected once: the marker below keeps this step from running again.
     QObject::connect(g, &QWidget::customContextMenuRequested, menu,
-                     [g, menu](const QPoint &p) { menu->popup(g->viewport()->mapToGlobal(p)); },
-                     Qt::UniqueConnection);
+                     [g, menu](const QPoint &p) { menu->popup(g->viewport()->mapToGlobal(p)); });
     // Each item's owner is the grid: the commands find their grid through it.
     auto item = [&](const QString &texto, void (*clique)(QObject *)) {
         auto *a = new QAction(texto, g);

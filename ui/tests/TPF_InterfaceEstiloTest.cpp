@@ -270,6 +270,12 @@ TEST_F(Estilo, GridMenuByTagOnceAndAfterTheDesignersItems)
     EXPECT_TRUE(TPF_Interface::GridSomenteLeitura(lista));
     EXPECT_EQ(lista->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_NE(editavel->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // A right click opens the menu.
+    QMenu *menuLista = lista->findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menuLista, nullptr);
+    emit lista->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(menuLista->isVisible());
+    menuLista->hide();
 }
 
 TEST_F(Estilo, TouchKeepsCaseOnTag457AndEnlargesComboFonts)
