@@ -285,8 +285,9 @@ bool setarEdicao(QWidget *w, const TCoresSistema &c)
 
 } // namespace
 
-void TPF_InterfaceEstilo::SetarInterfaceIndividualDashboard2(QObject *pComp, const TCoresSistema &c)
+void TPF_InterfaceEstilo::SetarInterfaceIndividualDashboard2(QObject *pComp, const TCoresSistema &pTema)
 {
+    const TCoresSistema &c = TemaEfetivo(pTema);
     auto *w = qobject_cast<QWidget *>(pComp);
     if (!w)
         return;

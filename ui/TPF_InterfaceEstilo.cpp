@@ -4,6 +4,7 @@
 #include "ui/TPF_Interface.h"
 
 #include "core/types/Exceptions.h"
+#include "core/types/TemasSistema.h"
 #include "core/util/TPF_GeralCores.h"
 #include "platform/widgets/TContainers.h"
 #include "platform/widgets/TControlesDados.h"
@@ -753,6 +754,13 @@ void setarForm(QWidget *w, const TCoresSistema &c)
 
 // Colours and fonts ---------------------------------------------------------
 
+const TCoresSistema &TPF_InterfaceEstilo::TemaEfetivo(const TCoresSistema &pCores)
+{
+    const bool vazio = pCores.FontName.trimmed().isEmpty() && pCores.CorFundo == 0 && pCores.CorFont == 0
+                       && pCores.CorTitulo == 0 && pCores.CorCard == 0;
+    return vazio ? TTemasSistema::Tema(0) : pCores;
+}
+
 QColor TPF_InterfaceEstilo::Cor(quint32 pCorBGR)
 {
     const quint32 c = TPF_GeralCores::ResolveCor(pCorBGR);
@@ -779,10 +787,11 @@ QColor TPF_InterfaceEstilo::CorSombraBotao()
 
 // The walk --------------------------------------------------------------------
 
-void TPF_InterfaceEstilo::SetarInterfaceIndividual(QObject *pComp, const TCoresSistema &pCores)
+void TPF_InterfaceEstilo::SetarInterfaceIndividual(QObject *pComp, const TCoresSistema &pTema)
 {
     if (!pComp)
         return;
+    const TCoresSistema &pCores = TemaEfetivo(pTema);
     if (Herda(pComp, "TTouchKeyboard")) {
         SetCor(static_cast<QWidget *>(pComp), Cor(pCores.CorFundo));
         return;

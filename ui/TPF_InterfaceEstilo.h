@@ -81,6 +81,10 @@ public:
     static void InstalarEstilos();
 
     // Colours and fonts -----------------------------------------------------
+    // The theme the walks apply: pCores, or the standard classic theme when
+    // pCores was never filled (no colour and no font: no theme row loaded),
+    // which would paint every screen black.
+    static const TCoresSistema &TemaEfetivo(const TCoresSistema &pCores);
     // A theme colour (BGR, system colours resolved) as a QColor.
     static QColor Cor(quint32 pCorBGR);
     // The font family to use for a name the machine may lack.

@@ -83,7 +83,7 @@ QColor corFonteItem(QComboBox *cb, QStyle::State state)
         return QColor(109, 109, 109);
     if (state & QStyle::State_Selected)
         return cb->palette().color(QPalette::HighlightedText);
-    return TPF_Interface::Cor(TPF_Interface::CoresSistema().CorFont);
+    return TPF_Interface::Cor(TPF_Interface::TemaEfetivo(TPF_Interface::CoresSistema()).CorFont);
 }
 
 void preencher(QPainter *p, QComboBox *cb, const QRect &r, QStyle::State state)
@@ -248,7 +248,7 @@ void TPF_InterfaceEstilo::DrawComboBoxItemAdd(QWidget *Control, QPainter *Canvas
     if (!comboRaize(Control))
         throw TExceptionValidacao(QStringLiteral("Componente inválido!"));
     auto *cb = static_cast<QComboBox *>(Control);
-    const TCoresSistema &cores = TPF_Interface::CoresSistema();
+    const TCoresSistema &cores = TPF_Interface::TemaEfetivo(TPF_Interface::CoresSistema());
     Canvas->setPen(corFonteItem(cb, State));
     const int total = cb->count();
     const bool acao = Index == total - 2 || Index == total - 1;
@@ -396,7 +396,7 @@ void TPF_InterfaceEstilo::DrawColumnCellDefault(TDBGrid &Sender, QPainter *Paint
 {
     if (!(Option.state & QStyle::State_Selected))
         return;
-    const TCoresSistema &cores = TPF_Interface::CoresSistema();
+    const TCoresSistema &cores = TPF_Interface::TemaEfetivo(TPF_Interface::CoresSistema());
     const QList<TColumn> &colunas = Sender.VisibleColumns();
     int coluna = -1;
     for (int i = 0; i < colunas.size() && coluna < 0; ++i)

@@ -1,4 +1,5 @@
 #include "core/types/TDadosGerais.h"
+#include "core/types/TemasSistema.h"
 #include "platform/widgets/TContainers.h"
 #include "platform/widgets/TControlesDados.h"
 #include "platform/widgets/TDBGrid.h"
@@ -186,6 +187,15 @@ TEST_F(Estilo, PanelWithTag5KeepsItsColourAndLosesItsBevels)
     EXPECT_EQ(painel->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(painel->property("BevelOuter").toString(), QStringLiteral("bvNone"));
     EXPECT_EQ(fundo->palette().color(QPalette::Window), TPF_Interface::Cor(c().CorFundo));
+}
+
+TEST_F(Estilo, AThemeNeverLoadedStylesWithTheStandardClassicTheme)
+{
+    TPF_Interface::CoresSistema() = TCoresSistema();
+    auto *painel = criar<TPanel>(0);
+    TPF_Interface::SetupInterface(&form);
+    EXPECT_EQ(painel->palette().color(QPalette::Window), TPF_Interface::Cor(TTemasSistema::Tema(0).CorFundo));
+    EXPECT_NE(painel->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 // Dashboard --------------------------------------------------------------------
