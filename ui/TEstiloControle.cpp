@@ -85,14 +85,20 @@ void SetNomeFonte(QWidget *pWidget, const QString &pNome)
 {
     if (pNome.trimmed().isEmpty())
         return;
-    QFont f = pWidget->font();
-    f.setFamily(TPF_InterfaceEstilo::FamiliaFonte(pNome));
-    pWidget->setFont(f);
+    const QString familia = TPF_InterfaceEstilo::FamiliaFonte(pNome);
     pWidget->setProperty("FontName", pNome);
+    // Setting a font propagates through the children: only when it changes.
+    if (pWidget->font().family() == familia && pWidget->testAttribute(Qt::WA_SetFont))
+        return;
+    QFont f = pWidget->font();
+    f.setFamily(familia);
+    pWidget->setFont(f);
 }
 
 void SetTamanhoFonte(QWidget *pWidget, int pPontos)
 {
+    if (pWidget->font().pointSize() == pPontos && pWidget->testAttribute(Qt::WA_SetFont))
+        return;
     QFont f = pWidget->font();
     f.setPointSize(pPontos);
     pWidget->setFont(f);
@@ -100,6 +106,8 @@ void SetTamanhoFonte(QWidget *pWidget, int pPontos)
 
 void SetNegrito(QWidget *pWidget, bool pNegrito)
 {
+    if (pWidget->font().bold() == pNegrito && pWidget->testAttribute(Qt::WA_SetFont))
+        return;
     QFont f = pWidget->font();
     f.setBold(pNegrito);
     pWidget->setFont(f);
