@@ -9,6 +9,7 @@
 // reported.
 
 #include "core/types/Registros.h"
+#include "ui/TPF_InterfaceEstilo.h"
 #include "ui/TPF_InterfaceFramework.h"
 
 #include <QDateTime>
@@ -21,7 +22,10 @@ class QObject;
 class QWidget;
 
 // The form framework (TPF_InterfaceFramework.h) is reached through this class.
-class TPF_Interface : public TPF_InterfaceForms, public TPF_InterfaceSetup, public TPF_InterfaceTeclado
+class TPF_Interface : public TPF_InterfaceForms,
+                      public TPF_InterfaceSetup,
+                      public TPF_InterfaceTeclado,
+                      public TPF_InterfaceEstilo
 {
 public:
     TPF_Interface() = delete;

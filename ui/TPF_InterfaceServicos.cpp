@@ -7,6 +7,8 @@
 #include "ui/TPF_Mensagem.h"
 #include "ui/dialogs/TFocusForcado.h"
 #include "ui/dialogs/TOtr_ScrollBar.h"
+#include "ui/T_DBGridConfig.h"
+#include "platform/widgets/TDBGrid.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -15,15 +17,23 @@
 #include <QTimer>
 #include <QWidget>
 
-std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::SetarInterfaceIndividual;
-std::function<void(QObject *)> TPF_InterfaceServicos::SetarIndividualDadosAdicionais;
-std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::SetarInterfaceIndividualDashboard2;
-std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::AplicarTemaAvancado;
-std::function<bool(QWidget *)> TPF_InterfaceServicos::CarregaConfigGrid = [](QWidget *) { return false; };
+std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::SetarInterfaceIndividual =
+    &TPF_Interface::SetarInterfaceIndividual;
+std::function<void(QObject *)> TPF_InterfaceServicos::SetarIndividualDadosAdicionais =
+    &TPF_Interface::SetarIndividualDadosAdicionais;
+std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::SetarInterfaceIndividualDashboard2 =
+    &TPF_Interface::SetarInterfaceIndividualDashboard2;
+std::function<void(QObject *, const TCoresSistema &)> TPF_InterfaceServicos::AplicarTemaAvancado =
+    &TPF_Interface::AplicarTemaAvancado;
+std::function<bool(QWidget *)> TPF_InterfaceServicos::CarregaConfigGrid = [](QWidget *pGrid) {
+    auto *g = qobject_cast<TDBGrid *>(pGrid);
+    return g && T_DBGridConfig::CarregaConfigGrid(g);
+};
 
 std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonMemoLink;
 std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink;
 std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask;
+std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonMemoLinkTask;
 std::function<void(QWidget *, bool)> TPF_InterfaceServicos::CriarControlOptionsFormLink;
 std::function<void(QWidget *)> TPF_InterfaceServicos::InjetarResizeHook;
 std::function<QObject *(QWidget *)> TPF_InterfaceServicos::CriarScrollMouse = [](QWidget *pForm) -> QObject * {

@@ -32,6 +32,7 @@ struct TPF_InterfaceServicos
     static std::function<void(QWidget *pForm)> FinalizarButtonMemoLink;
     static std::function<void(QWidget *pForm)> FinalizarButtonGridLink;
     static std::function<void(QWidget *pForm)> CreateButtonGridLinkTask;
+    static std::function<void(QWidget *pForm)> CreateButtonMemoLinkTask;
     static std::function<void(QWidget *pForm, bool pHabilitarManipulaLayout)> CriarControlOptionsFormLink;
     static std::function<void(QWidget *pForm)> InjetarResizeHook;
     // The mouse-wheel scroll component of a form (named "FScrollMouse").

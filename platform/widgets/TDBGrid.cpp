@@ -165,11 +165,42 @@ QVariant TDataSetModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return Texto(index.row(), index.column());
+    if (role == Qt::EditRole) {
+        TField *f = CampoDaColuna(index.column());
+        if (!f || index.row() != FDataSet->CurrentRow())
+            return Texto(index.row(), index.column());
+        return f->Text();
+    }
     if (role == Qt::TextAlignmentRole) {
         const TColumn &c = FColunas.at(index.column());
         return QVariant::fromValue(c.Alignment ? c.Alignment : alinhamentoDoCampo(CampoDaColuna(index.column())));
     }
     return {};
+}
+
+Qt::ItemFlags TDataSetModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    const TField *campo = index.isValid() ? CampoDaColuna(index.column()) : nullptr;
+    if (campo && !campo->ReadOnly() && !FColunas.at(index.column()).ReadOnly
+        && FGrid->editTriggers() != QAbstractItemView::NoEditTriggers)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TDataSetModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    TField *campo = index.isValid() && role == Qt::EditRole ? CampoDaColuna(index.column()) : nullptr;
+    if (!campo || !FDataSet || !FDataSet->Active())
+        return false;
+    // A typed cell edits the dataset's current row, as the grid's cursor.
+    if (FDataSet->CurrentRow() != index.row())
+        FDataSet->SetRecNo(index.row() + 1);
+    if (FDataSet->State() != TDataSetState::dsEdit && FDataSet->State() != TDataSetState::dsInsert)
+        FDataSet->Edit();
+    campo->SetText(value.toString());
+    FDataSet->Post();
+    return true;
 }
 
 QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -183,11 +214,17 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
         const TField *f = CampoDaColuna(section);
         return f ? f->DisplayLabel() : c.FieldName;
     }
-    if (role == Qt::FontRole && c.TitleBold) {
+    if (role == Qt::FontRole && (c.TitleBold || !c.TitleFontName.isEmpty())) {
         QFont f = FGrid->font();
-        f.setBold(true);
+        if (!c.TitleFontName.isEmpty())
+            f.setFamily(c.TitleFontName);
+        f.setBold(c.TitleBold);
         return f;
     }
+    if (role == Qt::TextAlignmentRole && c.TitleAlignment)
+        return QVariant::fromValue(c.TitleAlignment);
+    if (role == Qt::ForegroundRole && c.TitleColor.isValid())
+        return c.TitleColor;
     return {};
 }
 

@@ -27,6 +27,10 @@ struct TColumn
     Qt::Alignment Alignment = {};         // none: from the field
     bool Visible = true;
     bool TitleBold = false;
+    Qt::Alignment TitleAlignment = {};    // none: the header's default
+    bool ReadOnly = false;
+    QColor TitleColor;                    // invalid: the header's palette
+    QString TitleFontName;                // empty: the grid's font
 };
 
 class TDataSetModel : public QAbstractTableModel, public TDataSetObserver
@@ -49,6 +53,9 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Cells of writable fields are editable while the grid allows editing.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     void DataSetEvent(TDataSet &dataSet, const TDataEventInfo &info) override;
 

@@ -22,7 +22,7 @@ bool dataVazia(const QString &pTexto)
     return t.isEmpty() || t == QStringLiteral("/  /");
 }
 
-QDate lerData(const QString &pTexto)
+QDate lerDataFiltro(const QString &pTexto)
 {
     const QDate d = QDate::fromString(pTexto.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
@@ -122,7 +122,7 @@ TComposicaoConsulta ComporConsulta(const TConsultaDef &pDef, const TArrayOfConsu
             if (iniVazia != fimVazia)
                 throw TExceptionValidacao(QStringLiteral("Preencha as duas datas para filtrar!"));
             if (!iniVazia) {
-                const QDate ini = lerData(pEntrada.DataIni), fim = lerData(pEntrada.DataFim);
+                const QDate ini = lerDataFiltro(pEntrada.DataIni), fim = lerDataFiltro(pEntrada.DataFim);
                 if (ini > fim)
                     throw TExceptionValidacao(QStringLiteral("Data inicial não pode ser maior que data final!"));
                 QString periodo;

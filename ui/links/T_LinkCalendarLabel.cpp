@@ -1,0 +1,94 @@
+#include "ui/links/T_LinkCalendarLabel.h"
+
+#include "platform/dataset/TDataSet.h"
+#include "platform/dataset/TField.h"
+#include "platform/widgets/TEdits.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+
+T_LinkCalendarLabel::T_LinkCalendarLabel(QWidget *AOwner)
+    : TcxLabel(AOwner), FIconePesquisaPadrao(QString::fromUcs4(&TGlifos::CalendarioParametros, 1)),
+      FTextoBotaoParametros(QStringLiteral("Alt Data Pad."))
+{
+    SetTag(-999);
+    SetGlyph(TGlifos::Calendario);
+    OnClick = [this](QObject *) { AbrirCalendario(); };
+}
+
+void T_LinkCalendarLabel::AtualizarIconePesquisaPadrao()
+{
+    SetGlyph(FExibeBotaoParametros ? TGlifos::CalendarioParametros : TGlifos::Calendario);
+}
+
+void T_LinkCalendarLabel::EditEnabled(QObject *Sender)
+{
+    auto *edit = qobject_cast<QWidget *>(Sender);
+    if (!edit)
+        return;
+    setEnabled(edit->isEnabled());
+    if (!edit->isEnabled() && FCalendar)
+        FCalendar->hide();
+}
+
+void T_LinkCalendarLabel::EditVisible(QObject *Sender)
+{
+    if (auto *edit = qobject_cast<QWidget *>(Sender))
+        setVisible(edit->isVisible());
+}
+
+void T_LinkCalendarLabel::AbrirCalendario()
+{
+    auto *edit = qobject_cast<TCustomEdit *>(FParentEdit.data());
+    if (!edit)
+        return;
+    if (qobject_cast<TRzMaskEdit *>(edit)) {
+        FExibeBotaoParametros = edit->Tag() == -998;
+        AtualizarIconePesquisaPadrao();
+    }
+    if (!edit->isEnabled() || edit->ReadOnly())
+        return;
+    if (!FCalendar) {
+        FCalendar = new QCalendarWidget(this);
+        FCalendar->setWindowFlags(Qt::Popup);
+        FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        connect(FCalendar, &QCalendarWidget::clicked, this, &T_LinkCalendarLabel::EscolherData);
+    }
+    const QString texto = edit->Text().trimmed();
+    QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    FCalendar->setSelectedDate(data.isValid() ? data : QDate::currentDate());
+    FCalendar->move(edit->mapToGlobal(QPoint(0, edit->height())));
+    FCalendar->show();
+    FCalendar->setFocus();
+}
+
+void T_LinkCalendarLabel::EscolherData(const QDate &pData)
+{
+    auto *edit = qobject_cast<TCustomEdit *>(FParentEdit.data());
+    if (FCalendar)
+        FCalendar->hide();
+    if (!edit)
+        return;
+    if (auto *db = qobject_cast<TRzDBEdit *>(edit); db && db->Field()) {
+        TDataSet *ds = db->Field()->DataSet();
+        if (ds && ds->State() != TDataSetState::dsInsert && ds->State() != TDataSetState::dsEdit)
+            ds->Edit();
+        db->Field()->SetAsDateTime(pData.startOfDay());
+    } else if (auto *dbe = qobject_cast<TDBEdit *>(edit); dbe && dbe->Field()) {
+        dbe->Field()->SetAsDateTime(pData.startOfDay());
+    } else {
+        edit->SetText(pData.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    edit->setFocus();
+}
+
+bool T_LinkCalendarLabel::eventFilter(QObject *pObjeto, QEvent *pEvento)
+{
+    if (pObjeto == FParentEdit) {
+        if (pEvento->type() == QEvent::EnabledChange)
+            EditEnabled(pObjeto);
+        else if (pEvento->type() == QEvent::ShowToParent || pEvento->type() == QEvent::HideToParent)
+            EditVisible(pObjeto);
+    }
+    return TcxLabel::eventFilter(pObjeto, pEvento);
+}

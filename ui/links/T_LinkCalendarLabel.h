@@ -1,0 +1,44 @@
+#pragma once
+// The calendar icon at the right end of a date edit: a click drops down a
+// month calendar and the chosen day is written into the edit. The icon
+// follows the edit's enabled and visible state.
+
+#include "ui/links/TcxLabel.h"
+
+#include <QPointer>
+
+class QCalendarWidget;
+
+class T_LinkCalendarLabel : public TcxLabel
+{
+    Q_OBJECT
+public:
+    explicit T_LinkCalendarLabel(QWidget *AOwner);
+
+    QObject *ParentEdit() const { return FParentEdit; }
+    void SetParentEdit(QObject *pEdit) { FParentEdit = pEdit; }
+    bool ExibeBotaoParametros() const { return FExibeBotaoParametros; }
+    void SetExibeBotaoParametros(bool pExibe) { FExibeBotaoParametros = pExibe; }
+    const QString &IconePesquisaPadrao() const { return FIconePesquisaPadrao; }
+    const QString &TextoBotaoParametros() const { return FTextoBotaoParametros; }
+
+    // The parameters-mode glyph when ExibeBotaoParametros, else the calendar.
+    void AtualizarIconePesquisaPadrao();
+    void EditEnabled(QObject *Sender);
+    void EditVisible(QObject *Sender);
+    // Opens the calendar below the edit on the edit's date (today when empty).
+    void AbrirCalendario();
+    // Writes the chosen day into the edit, as the calendar's click does.
+    void EscolherData(const QDate &pData);
+
+protected:
+    // The edit's enabled and visibility changes reach the icon here.
+    bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
+
+private:
+    QPointer<QObject> FParentEdit;
+    bool FExibeBotaoParametros = false;
+    QString FIconePesquisaPadrao;
+    QString FTextoBotaoParametros;
+    QCalendarWidget *FCalendar = nullptr;
+};
