@@ -31,12 +31,7 @@ protected:
         Usuario(1, QStringLiteral("ADM"), 1);
         Usuario(2, QStringLiteral("CAIXA"), 0, 1);
         Usuario(3, QStringLiteral("GERENTE"), 0);
-        Exec(QStringLiteral("insert into SYS_USUARIO (ID, STATUS, TIPO) values (4, 0, 0)")); // no name
-        for (int u : {1, 2, 3, 4}) {
-            Exec(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (?, ?, 'S', 0)"),
-                 {u + 10, QStringLiteral("PESSOA %1").arg(u)});
-            Exec(QStringLiteral("update SYS_USUARIO set FK_FUNCIONARIO = ? where ID = ?"), {u + 10, u});
-        }
+        Usuario(4, QString(), 0); // no name
         for (int m : {1, 2}) {
             DireitoUsuario(1, m, 0, 0, 0, 0);
             DireitoUsuario(2, m, 2, 2, 2, 2);

@@ -44,8 +44,12 @@ protected:
     }
     void Usuario(int id, const QString &nome, int tipo, const QVariant &perfil = QVariant())
     {
-        Exec(QStringLiteral("insert into SYS_USUARIO (ID, NOME, STATUS, TIPO, FK_USUARIO_PERFIL) values (?, ?, 0, ?, ?)"),
-             {id, nome, tipo, perfil});
+        // Every saved user stands for an employee of its own.
+        Exec(QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FUNCIONARIO, STATUS) values (?, ?, 'S', 0)"),
+             {id + 1000, nome});
+        Exec(QStringLiteral("insert into SYS_USUARIO (ID, NOME, STATUS, TIPO, FK_USUARIO_PERFIL, FK_FUNCIONARIO) "
+                            "values (?, ?, 0, ?, ?, ?)"),
+             {id, nome, tipo, perfil, id + 1000});
     }
     void Perfil(int id, const QString &descricao)
     {
