@@ -125,7 +125,7 @@ void TOtr_JSONPermissoes::LimpaSelecao()
         FDataSet->GotoBookmark(atual);
 }
 
-void TOtr_JSONPermissoes::Importar(TAbsDtSet *pUsuarioModulo)
+void TOtr_JSONPermissoes::Importar(TDataSet *pUsuarioModulo)
 {
     QStringList selecionados;
     for (FDataSet->First(); !FDataSet->Eof(); FDataSet->Next())
@@ -140,7 +140,7 @@ void TOtr_JSONPermissoes::Importar(TAbsDtSet *pUsuarioModulo)
     pUsuarioModulo->DisableControls();
     struct Libera
     {
-        TAbsDtSet *ds;
+        TDataSet *ds;
         ~Libera() { ds->EnableControls(); }
     } libera{pUsuarioModulo};
     auto grava = [pUsuarioModulo](const TQuatro &d) {

@@ -10,7 +10,7 @@
 #include <QObject>
 
 class QJsonDocument;
-class TAbsDtSet;
+class TDataSet;
 class TAbsDtSrc;
 class TAbsMemDataSet;
 class TOtr_ApiUtilKelvor;
@@ -31,7 +31,7 @@ public:
     void ConectaJSON();
     void CarregaJSON(const QJsonDocument &pDocumento);
     // Raises TExceptionValidacao when no template is ticked.
-    void Importar(TAbsDtSet *pUsuarioModulo);
+    void Importar(TDataSet *pUsuarioModulo);
     void LimpaSelecao();
 
 private:

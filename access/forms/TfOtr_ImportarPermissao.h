@@ -12,7 +12,7 @@
 namespace Ui {
 class TfOtr_ImportarPermissao;
 }
-class TAbsDtSet;
+class TDataSet;
 class TOtr_JSONPermissoes;
 
 class TfOtr_ImportarPermissao : public QDialog
@@ -22,7 +22,7 @@ public:
     ~TfOtr_ImportarPermissao() override;
 
     // The rights dataset to fill; set before each showing.
-    TAbsDtSet *DataSetUsuario = nullptr;
+    TDataSet *DataSetUsuario = nullptr;
 
     TOtr_JSONPermissoes *Permissoes() const { return FPermissoes; }
 
