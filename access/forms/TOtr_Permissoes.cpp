@@ -226,6 +226,11 @@ void TOtr_PermissoesArvore::Monta(QTreeWidget *pTreeList, const TUsuarioModuloAr
     const QString marcaSistema = QStringLiteral("[%1]").arg(pFiltroSistema);
     QHash<QString, QTreeWidgetItem *> ramos;
     QString chaveTipo, chaveGrupo, chaveSubGrupo;
+    // Only function modules name the screens they are used on.
+    QList<const TUsuarioModulo *> referentes;
+    for (const TUsuarioModulo &f : pLinhas)
+        if (!f.FPermissoesReferenciadas.isEmpty())
+            referentes.append(&f);
     for (const TUsuarioModulo &m : pLinhas) {
         if (!filtro.isEmpty() && !m.FDescricao.contains(filtro, Qt::CaseInsensitive))
             continue;
@@ -235,22 +240,28 @@ void TOtr_PermissoesArvore::Monta(QTreeWidget *pTreeList, const TUsuarioModuloAr
         QTreeWidgetItem *grupo = Ramo(ramos, pTreeList, tipo, chaveTipo, NomeTabela(Grupos(), m.FGrupo), chaveGrupo);
         QTreeWidgetItem *subgrupo =
             Ramo(ramos, pTreeList, grupo, chaveGrupo, NomeTabela(SubGrupos(), m.FSubGrupo), chaveSubGrupo);
-        auto *no = new QTreeWidgetItem(subgrupo);
+        // Items are filled before they join the tree: each change of an
+        // attached item notifies the view.
+        auto *no = new QTreeWidgetItem;
         no->setText(0, m.FDescricaoSistema);
         const int valores[4] = {m.FPermissao, m.FPermissaoNovo, m.FPermissaoEditar, m.FPermissaoExcluir};
         for (int c = 1; c <= 4; ++c)
             PoeCodigo(no, c, Vivo(m.FPermissaoModulo, c) ? pCodigoVivo(valores[c - 1]) : CodNaoSeAplica);
-        if (m.FModulo.isEmpty())
-            continue;
-        for (const TUsuarioModulo &f : pLinhas) {
-            if (!f.FPermissoesReferenciadas.contains(m.FModulo))
-                continue;
-            auto *funcao = new QTreeWidgetItem(no);
-            funcao->setText(0, f.FDescricaoSistema);
-            PoeCodigo(funcao, 1, pCodigoVivo(f.FPermissao));
-            for (int c = 2; c <= 4; ++c)
-                PoeCodigo(funcao, c, CodNaoSeAplica);
+        if (!m.FModulo.isEmpty()) {
+            QList<QTreeWidgetItem *> funcoes;
+            for (const TUsuarioModulo *f : referentes) {
+                if (!f->FPermissoesReferenciadas.contains(m.FModulo))
+                    continue;
+                auto *funcao = new QTreeWidgetItem;
+                funcao->setText(0, f->FDescricaoSistema);
+                PoeCodigo(funcao, 1, pCodigoVivo(f->FPermissao));
+                for (int c = 2; c <= 4; ++c)
+                    PoeCodigo(funcao, c, CodNaoSeAplica);
+                funcoes.append(funcao);
+            }
+            no->addChildren(funcoes);
         }
+        subgrupo->addChild(no);
     }
     if (!filtro.isEmpty())
         pTreeList->expandAll();
