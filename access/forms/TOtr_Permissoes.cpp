@@ -5,11 +5,13 @@
 #include "core/types/Exceptions.h"
 #include "platform/dataset/TField.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -111,6 +113,22 @@ QPixmap Desenho(int pCodigo)
     return px;
 }
 
+// The right cells show their image centred, under the centred captions.
+class TDelegateDireito : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem fundo = opcao;
+        initStyleOption(&fundo, indice);
+        QStyle *estilo = fundo.widget ? fundo.widget->style() : QApplication::style();
+        estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &fundo, p, fundo.widget);
+        if (!fundo.icon.isNull())
+            fundo.icon.paint(p, opcao.rect, Qt::AlignCenter);
+    }
+};
+
 } // namespace
 
 // ------------------------------------------------------------ shared
@@ -135,6 +153,8 @@ void TOtr_PermissoesArvore::PreparaTreeList(QTreeWidget *pTreeList)
     pTreeList->setHeaderLabels({QStringLiteral("Módulos"), QStringLiteral("Acesso"), QStringLiteral("Novo"),
                                 QStringLiteral("Editar"), QStringLiteral("Excluir")});
     pTreeList->setUniformRowHeights(true);
+    // The module's code closes its text: the middle gives way first.
+    pTreeList->setTextElideMode(Qt::ElideMiddle);
     pTreeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QHeaderView *h = pTreeList->header();
     h->setStretchLastSection(false);
@@ -143,6 +163,7 @@ void TOtr_PermissoesArvore::PreparaTreeList(QTreeWidget *pTreeList)
         h->setSectionResizeMode(c, QHeaderView::Fixed);
         pTreeList->setColumnWidth(c, 64);
         pTreeList->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+        pTreeList->setItemDelegateForColumn(c, new TDelegateDireito(pTreeList));
     }
 }
 
