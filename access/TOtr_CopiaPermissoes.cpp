@@ -71,6 +71,8 @@ void TOtr_CopiaPermissoesBase::Copiar(TBaseSistema *pAlvo, TCad_DireitosModulo *
                                       const QStringList &pExcluidas,
                                       const std::function<void(TBaseSistema &pOrigem)> &pAjuste)
 {
+    if (!pAlvo || !pModAlvo || pModAlvo->Owner() != pAlvo)
+        throw TExceptionErroInterno(QStringLiteral("Cópia de permissões sem o registro de destino e seus direitos"));
     TAbsDtSet *registro = pAlvo->DtSet();
     TAbsDtSet *direitos = pModAlvo->DtSet();
     // What the caller's controllers held (pending edits posted), given back

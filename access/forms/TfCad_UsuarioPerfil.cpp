@@ -255,7 +255,8 @@ void TfCad_UsuarioPerfil::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keyboar
         proteger(&TfCad_UsuarioPerfil::Btn_LimparPesquisaClick);
         return;
     }
-    if (Key == VK::Return && Sender == ui->Ed_Pesquisa) {
+    // The framework hands the form as the sender: the focus tells the box.
+    if (Key == VK::Return && (Sender == ui->Ed_Pesquisa || focusWidget() == ui->Ed_Pesquisa)) {
         Key = 0;
         proteger(&TfCad_UsuarioPerfil::Btn_PesquisarClick);
         return;

@@ -188,6 +188,22 @@ TEST_F(CadPerfil, DeleteRemovesTheProfileOrTellsItCouldNot)
     EXPECT_TRUE(form->FormCloseQuery());
 }
 
+TEST_F(CadPerfil, EnterInTheBoxSearchesAndF4ClearsTheSearch)
+{
+    form->show();
+    QLineEdit *caixa = Edit("Ed_Pesquisa");
+    caixa->setFocus();
+    caixa->setText(QStringLiteral("CAIXA"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    EXPECT_EQ(Listados(), QStringLiteral("17"));
+    QTest::keyClick(caixa, Qt::Key_F4);
+    EXPECT_EQ(Listados(), QStringLiteral("fechada"));
+    EXPECT_EQ(caixa->text(), QString());
+    QTest::keyClick(caixa, Qt::Key_F2);
+    EXPECT_EQ(Pagina(), QStringLiteral("Principal"));
+    EXPECT_FALSE(form->FormCloseQuery());
+}
+
 TEST_F(CadPerfil, TheScreenIsRegisteredByItsClassName)
 {
     TfCad_UsuarioPerfil::Registrar();
