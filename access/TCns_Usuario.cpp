@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-TCns_Usuario::TCns_Usuario(QObject *AOwner, TAbsDataBase *pBase) : TBasePesquisa(AOwner, pBase) {}
+TCns_Usuario::TCns_Usuario(QObject *AOwner, TAbsDataBase *pBase) : TPesquisaValores(AOwner, pBase) {}
 
 TArrayOfString TCns_Usuario::TermosConsulta(const QString &pTexto)
 {
@@ -65,37 +65,4 @@ void TCns_Usuario::LimpaFiltro()
     FPerfilID = 0;
     FIgnorarUsuarioAtual = false;
     FChaveConsulta.clear();
-}
-
-void TCns_Usuario::Abrir()
-{
-    // As the base class does, with the filter's values bound in between.
-    Fechar(false);
-    SetInLoading(true);
-    FQuery->DisableControls();
-    auto fim = [this] {
-        LimpaFiltro();
-        FQuery->EnableControls();
-        SetInLoading(false);
-    };
-    try {
-        Transaction()->StartTransaction();
-        try {
-            FQuery->SQL().SetText(RetornaSQL());
-            for (int i = 0; i < FValores.size(); ++i)
-                FQuery->Params()[i].SetValue(FValores.at(i));
-            FQuery->Open();
-            AfterOpenDtSet();
-        } catch (...) {
-            try {
-                Transaction()->Rollback();
-            } catch (...) {
-            }
-            throw;
-        }
-    } catch (...) {
-        fim();
-        throw;
-    }
-    fim();
 }

@@ -4,12 +4,12 @@
 // NOME contains any of its terms. Every value reaches the database as a bound
 // parameter, never spliced into the statement.
 
-#include "core/entity/TBasePesquisaCursor.h"
+#include "access/TPesquisaValores.h"
 #include "core/types/ArrayTypes.h"
 
 #include <QVariantList>
 
-class TCns_Usuario : public TBasePesquisa
+class TCns_Usuario : public TPesquisaValores
 {
 public:
     TCns_Usuario(QObject *AOwner, TAbsDataBase *pBase = nullptr);
@@ -29,9 +29,4 @@ public:
     QString RetornaSQL() override;
     QString RetornaFiltro() override;
     void LimpaFiltro() override;
-    void Abrir() override;
-
-private:
-    // The values of the filter's parameters, in order (filled by RetornaFiltro).
-    QVariantList FValores;
 };

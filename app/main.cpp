@@ -16,6 +16,7 @@
 #include "access/forms/TPermissaoPadrao.h"
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
+#include "access/forms/TfCad_UsuarioPerfil.h"
 #include "access/forms/TfCad_UsuarioSenha.h"
 #include "access/forms/TfLoginBase.h"
 #include "ui/lookup/TConsultaGenerica.h"
@@ -94,6 +95,7 @@ void ligarServicos()
 
     TfLoginBase::Instalar();
     TfCad_UsuarioSenha::Registrar();
+    TfCad_UsuarioPerfil::Registrar();
     TPF_ControleUsuarioTela::Instalar();
     RegistrarTelasFerramentas();
     TfOtr_SQLDML::PermissaoAdministrador = [] { return TPF_ControleUsuario::PermissaoAdministrador(); };

@@ -64,6 +64,7 @@ void TfMainBase::CriarMenu()
         {"Configurações", "Mn_ConfigAmbiente", "Ambiente", "TfCfg_Ambiente", true},
         {"Configurações", "Mn_SQLDML", "SQL DML", "TfOtr_SQLDML", false},
         {"Sistema", "Act_AlterarSenha", "Alterar Senha", "TfCad_UsuarioSenha", true},
+        {"Sistema", "Mn_CadUsuarioPerfil", "Perfil de Usuário", "TfCad_UsuarioPerfil", false},
     };
     QHash<QString, QMenu *> menus;
     for (const TEntrada &e : entradas) {

@@ -1,0 +1,20 @@
+#pragma once
+// A search whose filter carries bound values: RetornaFiltro writes "?" where
+// a value goes and appends the value to FValores, and Abrir binds them in
+// order. Outside text thus never becomes statement text.
+
+#include "core/entity/TBasePesquisaCursor.h"
+
+#include <QVariantList>
+
+class TPesquisaValores : public TBasePesquisa
+{
+public:
+    using TBasePesquisa::TBasePesquisa;
+
+    void Abrir() override;
+
+protected:
+    // The values of the filter's parameters, in order (filled by RetornaFiltro).
+    QVariantList FValores;
+};
