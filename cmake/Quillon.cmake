@@ -9,6 +9,10 @@
 #     One GoogleTest executable from the *.cpp files of each DIR, every test
 #     registered in ctest so that `ctest -j` runs them in parallel, each with
 #     QT_QPA_PLATFORM=offscreen. Skipped while the folders hold no source.
+#
+#   qs_bench(<name> DIRS <dir>... [LIBS <target>...])
+#     One Google Benchmark executable from the *.cpp files of each DIR; built
+#     only where Google Benchmark is installed, never registered as a test.
 
 function(_qs_glob_sources out)
   set(files)
@@ -74,4 +78,17 @@ function(qs_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+function(qs_bench name)
+  cmake_parse_arguments(QS "" "" "DIRS;LIBS" ${ARGN})
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  _qs_glob_sources(sources ${QS_DIRS})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${QS_LIBS} qs_test_support benchmark::benchmark)
 endfunction()
