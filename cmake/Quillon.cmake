@@ -10,8 +10,9 @@
 #     registered in ctest so that `ctest -j` runs them in parallel, each with
 #     QT_QPA_PLATFORM=offscreen. Skipped while the folders hold no source.
 #
-#   qs_bench(<name> DIRS <dir>... [LIBS <target>...])
-#     One Google Benchmark executable from the *.cpp files of each DIR; built
+#   qs_bench(<name> DIRS <dir>... [LIBS <target>...] [WIDGETS])
+#     One Google Benchmark executable from the *.cpp files of each DIR, with
+#     the shared main (a Qt application object; offscreen for WIDGETS); built
 #     only where Google Benchmark is installed, never registered as a test.
 
 function(_qs_glob_sources out)
@@ -81,7 +82,7 @@ function(qs_test name)
 endfunction()
 
 function(qs_bench name)
-  cmake_parse_arguments(QS "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(QS "WIDGETS" "" "DIRS;LIBS" ${ARGN})
   if(NOT benchmark_FOUND)
     return()
   endif()
@@ -90,5 +91,10 @@ function(qs_bench name)
     return()
   endif()
   add_executable(${name} ${sources})
+  if(QS_WIDGETS)
+    target_link_libraries(${name} PRIVATE qs_bench_main_widgets)
+  else()
+    target_link_libraries(${name} PRIVATE qs_bench_main_core)
+  endif()
   target_link_libraries(${name} PRIVATE ${QS_LIBS} qs_test_support benchmark::benchmark)
 endfunction()

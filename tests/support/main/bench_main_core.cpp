@@ -1,13 +1,14 @@
-#include <QApplication>
-
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-// Screens are measured headless: the offscreen platform unless the caller chose one.
+#include "core/util/FusoHorarioProcesso.h"
+
+// A Qt application object (the data layer's event delivery expects one) and
+// Google Benchmark's usual main.
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    FixarFusoHorarioProcesso();
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
