@@ -1,7 +1,7 @@
 #pragma once
 // A search whose filter carries bound values: RetornaFiltro writes "?" where
-// a value goes and appends the value to FValores, and Abrir binds them in
-// order. Outside text thus never becomes statement text.
+// a value goes and appends the value to FValores, and the opening binds them
+// in order. Outside text thus never becomes statement text.
 
 #include "core/entity/TBasePesquisaCursor.h"
 
@@ -12,9 +12,9 @@ class TPesquisaValores : public TBasePesquisa
 public:
     using TBasePesquisa::TBasePesquisa;
 
-    void Abrir() override;
-
 protected:
+    void VincularParametros() override;
+
     // The values of the filter's parameters, in order (filled by RetornaFiltro).
     QVariantList FValores;
 };

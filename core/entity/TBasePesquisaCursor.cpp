@@ -93,6 +93,7 @@ void TBasePesquisaCursor::Abrir()
             const QString sql = RetornaSQL();
             ExecutaPreStatement(sql);
             FQuery->SQL().SetText(sql);
+            VincularParametros();
             FQuery->Open();
             AfterOpenDtSet();
         } catch (...) {

@@ -32,6 +32,8 @@ public:
     virtual void LimpaFiltro() = 0;
     virtual void Reiniciar() {}
     virtual void AfterOpenDtSet();
+    // Binds the statement's parameters, after its text is set and before it opens.
+    virtual void VincularParametros() {}
     virtual void Abrir();
     virtual void Fechar(bool pLimpaFiltro = true);
     virtual int QuantidadeRegistros();
