@@ -1,4 +1,6 @@
 #include "core/data/TBaseDadosPadrao.h"
+#include "core/data/TAbsQuery.h"
+#include "core/data/TAbsTransaction.h"
 #include "core/types/Constante.h"
 #include "core/types/Exceptions.h"
 
@@ -12,6 +14,8 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +65,28 @@ void TBaseDadosPadrao::SetReportadorErroBD(std::function<void(const Exception &,
 {
     QMutexLocker lock(&BdRegistry().Mutex);
     BdRegistry().Reporter = std::move(r);
+}
+
+void TBaseDadosPadrao::ComConsulta(TAbsTransaction *pTrans, const std::function<void(TAbsQuery &)> &pPasso)
+{
+    std::unique_ptr<TAbsTransaction> propria;
+    if (!pTrans) {
+        propria.reset(BD()->GetNewAbsTransaction());
+        pTrans = propria.get();
+    }
+    std::unique_ptr<TAbsQuery> q(pTrans->GetNewAbsQuery());
+    pTrans->EmTransacao([&] {
+        try {
+            pPasso(*q);
+        } catch (...) {
+            try {
+                q->Close();
+            } catch (...) {
+            }
+            throw;
+        }
+        q->Close();
+    });
 }
 
 TAbsDataBase *TBaseDadosPadrao::BD()

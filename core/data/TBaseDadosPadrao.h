@@ -17,6 +17,8 @@
 #include <functional>
 
 class Exception;
+class TAbsQuery;
+class TAbsTransaction;
 
 using TGetEspecificoID = std::function<QString()>;
 
@@ -31,6 +33,9 @@ public:
     // The calling thread's default database (raises TExceptionRecursoNaoDisponivel
     // on a worker that registered none).
     static TAbsDataBase *BD();
+    // Runs pPasso with a query of pTrans, or of a transaction of BD made and
+    // freed here, inside one transaction step (commit, or rollback and raise).
+    static void ComConsulta(TAbsTransaction *pTrans, const std::function<void(TAbsQuery &)> &pPasso);
     static TAbsDataBase *RegisterTThread(const QString &pThreadID, TAbsDataBase *pDb);
     static TAbsDataBase *RegisterTThread(qint64 pThreadID, TAbsDataBase *pDb);
     static TAbsDataBase *UnRegisterTThread(const QString &pThreadID);

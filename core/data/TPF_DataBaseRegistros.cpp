@@ -18,29 +18,12 @@ namespace {
 void registrosExecutar(TAbsTransaction *pTrans, const QString &sql, bool unidirecional,
                        const std::function<void(TAbsQuery &)> &ler)
 {
-    std::unique_ptr<TAbsTransaction> propria;
-    TAbsTransaction *t = pTrans;
-    if (!t) {
-        propria.reset(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-        t = propria.get();
-    }
-    std::unique_ptr<TAbsQuery> q(t->GetNewAbsQuery());
-    t->StartTransaction();
-    try {
-        q->SetUniDirectional(unidirecional);
-        q->SQL().SetText(sql);
-        q->Open();
-        ler(*q);
-        q->Close();
-        t->Commit();
-    } catch (...) {
-        try {
-            q->Close();
-        } catch (...) {
-        }
-        t->Rollback();
-        throw;
-    }
+    TBaseDadosPadrao::ComConsulta(pTrans, [&](TAbsQuery &q) {
+        q.SetUniDirectional(unidirecional);
+        q.SQL().SetText(sql);
+        q.Open();
+        ler(q);
+    });
 }
 
 QStringList registrosValores(const QString &tabela, const QString &campo, const QString &where, TAbsTransaction *trans)

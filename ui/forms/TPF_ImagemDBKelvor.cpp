@@ -22,32 +22,6 @@ bool logotipoImprimir()
     return GSysCfg()->Geral()->CfgDefault()->LogotipoImprimir;
 }
 
-// Runs pLeitura with a query on pTrans, or on a transaction of the default
-// database made (and freed) here; commits at the end, rolls back and
-// passes the error on when it fails.
-void lerNaTransacao(TAbsTransaction *pTrans, const std::function<void(TAbsQuery &)> &pLeitura)
-{
-    std::unique_ptr<TAbsTransaction> propria;
-    TAbsTransaction *t = pTrans;
-    if (!t) {
-        propria.reset(TBaseDadosPadrao::BD()->GetNewAbsTransaction());
-        t = propria.get();
-    }
-    std::unique_ptr<TAbsQuery> q(t->GetNewAbsQuery());
-    t->StartTransaction();
-    try {
-        pLeitura(*q);
-        q->Close();
-        t->Commit();
-    } catch (...) {
-        try {
-            t->Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 QImage imagemDoCampo(TField *pCampo)
 {
     QImage imagem;
@@ -61,7 +35,7 @@ QImage imagemDoCampo(TField *pCampo)
 TPF_ImagemDBKelvor::TLeitorLogo &TPF_ImagemDBKelvor::GetLogoEmpresa()
 {
     static TLeitorLogo leitor = [](int pEmpresa, QImage &pPicture, TAbsTransaction *pTrans) {
-        lerNaTransacao(pTrans, [&](TAbsQuery &q) {
+        TBaseDadosPadrao::ComConsulta(pTrans, [&](TAbsQuery &q) {
             q.SQL().SetText(
                 QStringLiteral("select first 1 LOGO from PARAMETROS_IMPRESSO where FK_EMPRESA = :FK_EMPRESA"));
             q.ParamByName(QStringLiteral("FK_EMPRESA")).SetValue(pEmpresa);
@@ -83,7 +57,7 @@ void TPF_ImagemDBKelvor::ImgParametrosToTppImage(TppImage *pImagem, TAbsTransact
 
 void TPF_ImagemDBKelvor::ImgParametrosToTppImageBanner(TppImage *pImagem, TAbsTransaction *pTrans)
 {
-    lerNaTransacao(pTrans, [&](TAbsQuery &q) {
+    TBaseDadosPadrao::ComConsulta(pTrans, [&](TAbsQuery &q) {
         if (!pImagem || !logotipoImprimir())
             return;
         q.SQL().SetText(QStringLiteral("Select first 1 LOGO_BANNER from parametros;"));
