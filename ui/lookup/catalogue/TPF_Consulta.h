@@ -58,6 +58,10 @@ public:
     static QString ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWhere = QString());
     static int ProdutoRefeicao(const QString &pWhere = QString());
     static int ProdutoEKelvor(const QString &pWhere = QString());
+    // Handed on to the common pickers of the same name.
+    static QString ProdutoCodigoBarraSemPreco(const QString &pWhere = QString());
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere = QString());
 
     // Products with their balance per own company (one column each).
     static QString ProdutoEmpresaEstoque(const QString &pWhere, int pEmpresaSaldo, int pTabelaPrecoID);
@@ -73,6 +77,8 @@ public:
     static QString ProdutoReferenciaComGrade(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo = 0,
                                              bool pCalculaEstoque = false);
     static QString ProdutoComGrade(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo = 0);
+    // With references in use, only products that have one.
+    static QString ProdutoReferenciaSemPreco(const QString &pWhere = QString());
 
     // Lists, kits, lots, classifications and suppliers.
     static int ProdutoListaImpressao(const QString &pWhere = QString());
@@ -88,6 +94,7 @@ public:
     static int ProdutoLaboratorio(const QString &pTitulo = QString());
     static int ProdutoDepartamento();
     static int ProdutoFiscalReducaoST(const QString &pWhere = QString());
+    static int ProdutoFiscalGrupo();
     static int FornecedorPorProduto(int pIDProduto);
     static int FornecedorTodos(const QString &pWhere = QString());
     // Discontinued: TExceptionRecursoNaoDisponivel.

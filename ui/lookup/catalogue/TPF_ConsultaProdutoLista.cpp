@@ -234,3 +234,8 @@ int TPF_Consulta::FornecedorTodos(const QString &pWhere)
                 TFiltroTipo::TpFltr_ComMascara, QStringLiteral("!AA.AAA.AAA/AAAA-AA;1; "));
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
+
+int TPF_Consulta::ProdutoFiscalGrupo()
+{
+    return TPF_ConsultaComum::ProdutoFiscalGrupo();
+}

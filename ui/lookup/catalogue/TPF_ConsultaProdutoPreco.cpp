@@ -296,3 +296,18 @@ int TPF_Consulta::ProdutoEKelvor(const QString &pWhere)
     c.AddFiltro(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO_EKELVOR"), descricao, C::Texto);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
+
+QString TPF_Consulta::ProdutoCodigoBarraSemPreco(const QString &pWhere)
+{
+    return TPF_ConsultaComum::ProdutoCodigoBarraSemPreco(pWhere);
+}
+
+QString TPF_Consulta::ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pWhere)
+{
+    return TPF_ConsultaComum::ProdutoCodigoBarraSemPrecoPorFornecedor(pWhere);
+}
+
+QString TPF_Consulta::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere)
+{
+    return TPF_ConsultaComum::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(pWhere);
+}

@@ -4,6 +4,9 @@
 
 #include "ui/lookup/catalogue/TPF_Consulta.h"
 
+#include "core/config/GSysCfg.h"
+#include "core/config/TSysCfg.h"
+#include "core/config/TSysCfgGeral.h"
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
@@ -145,4 +148,13 @@ QString TPF_Consulta::ProdutoComGrade(int pTabelaPrecoId, const QString &pWhere,
     colunas(c, false);
     filtros(c, kCamposDerivados);
     return TPF_ConsultaComum::ParaTexto(c.Execute());
+}
+
+QString TPF_Consulta::ProdutoReferenciaSemPreco(const QString &pWhere)
+{
+    if (!GSysCfg()->Geral()->ProdutoReferenciaUtiliza)
+        return TPF_ConsultaComum::ProdutoReferenciaSemPreco(pWhere);
+    const QString comReferencia = QStringLiteral(" referencia IS NOT NULL AND referencia <> ''");
+    return TPF_ConsultaComum::ProdutoReferenciaSemPreco(
+        pWhere.isEmpty() ? comReferencia : pWhere + QStringLiteral(" and ") + comReferencia);
 }

@@ -377,3 +377,57 @@ TEST_F(ProdutosComSaldo, AFailingDialogReachesTheCaller)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProdutosComSaldo, TheHandedOnPickersReturnWhatTheCommonOnesGive)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<QVariant()> membro;
+        QVariant escolha;
+        QStringList ids;
+        QVariant resultado, nada;
+    };
+    const Caso casos[] = {
+        {"barcode without price, no service", [] { return TPF_Consulta::ProdutoCodigoBarraSemPreco(); }, 5,
+         {"1", "5", "6", "7", "8", "9"}, QStringLiteral("789500"), QStringLiteral("0")},
+        {"barcode without price, with text", [] { return TPF_Consulta::ProdutoCodigoBarraSemPreco(QStringLiteral("(Pr.ID = 1)")); },
+         1, {"1"}, QStringLiteral("789003"), QStringLiteral("0")},
+        {"a supplier's barcodes", [] { return TPF_Consulta::ProdutoCodigoBarraSemPrecoPorFornecedor(QStringLiteral("50")); },
+         4, {"4", "5", "6"}, QStringLiteral("789400"), QString()},
+        {"the shortest barcode", [] { return TPF_Consulta::ProdutoCodigoBarraSemPrecoMenorCodigoBarra(QStringLiteral("Pr.ID = 8")); },
+         8, {"8"}, QStringLiteral("2000008"), QString()},
+        {"fiscal groups", [] { return TPF_Consulta::ProdutoFiscalGrupo(); }, 1, {"1"}, 1, 0},
+        {"references", [] { return TPF_Consulta::ProdutoReferenciaSemPreco(); }, 5, {"1", "3", "5", "6", "7", "8", "9"},
+         QStringLiteral("R5"), QStringLiteral("0")},
+    };
+    for (const Caso &c : casos) {
+        QVariant r;
+        Rodar([&] { r = c.membro(); }, c.escolha);
+        EXPECT_EQ(Ordenados(), c.ids) << c.nome;
+        if (c.escolha.isValid())
+            EXPECT_EQ(r, c.resultado) << c.nome;
+        erros.clear();
+        Rodar([&] { r = c.membro(); });
+        EXPECT_EQ(r, c.nada) << c.nome;
+        erros.clear();
+    }
+    // A supplier given as a crafted text is a value the database refuses to
+    // convert, never a piece of the statement.
+    EXPECT_THROW(TPF_Consulta::ProdutoCodigoBarraSemPrecoPorFornecedor(QStringLiteral("50) or (1=1")), std::exception);
+    // With references in use only products that have one are listed.
+    TSysCfgGeral *g = GSysCfg()->Geral();
+    const bool antes = g->ProdutoReferenciaUtiliza;
+    g->ProdutoReferenciaUtiliza = true;
+    const auto d = Rodar([] { TPF_Consulta::ProdutoReferenciaSemPreco(); });
+    EXPECT_EQ(Ordenados(), (QStringList{"1", "5", "6"}));
+    EXPECT_TRUE(d.vDefinicao.SQLFiltro.startsWith(QStringLiteral(" referencia IS NOT NULL AND referencia <> ''")));
+    Rodar([] { TPF_Consulta::ProdutoReferenciaSemPreco(QStringLiteral("(Pr.ID > 1)")); });
+    EXPECT_EQ(Ordenados(), (QStringList{"5", "6"}));
+    SemErros("references in use");
+    g->ProdutoReferenciaUtiliza = antes;
+}
+
+} // namespace
