@@ -1,7 +1,8 @@
 /*
   Stock balances. No table keeps them: they are summed from the items of the
   orders that moved stock, that is closed (2) or invoiced (4) orders whose
-  order type enters (ESTOQUE_ENTRADA_SAIDA 'E') or takes out ('S') goods.
+  order type moves stock (GERA_ESTOQUE 'S') and enters
+  (ESTOQUE_ENTRADA_SAIDA 'E') or takes out ('S') goods.
   Company 0 stands for every company.
 */
 
@@ -27,6 +28,7 @@ BEGIN
    WHERE PedIt.FK_PRODUTO = :PRODUTO_ID
      AND Ped.STATUS IN (2, 4)
      AND TpPed.ESTOQUE_ENTRADA_SAIDA IN ('E', 'S')
+     AND TpPed.GERA_ESTOQUE = 'S'
      AND (COALESCE(:EMPRESA_ID, 0) = 0 OR Ped.FK_EMPRESA = :EMPRESA_ID)
      AND PedIt.ID IS DISTINCT FROM NULLIF(:PEDIDO_ITEM_ID, 0)
     INTO :SALDO;
@@ -57,6 +59,7 @@ BEGIN
                WHERE PedIt.FK_PRODUTO_LOTE = Lt.ID
                  AND Ped.STATUS IN (2, 4)
                  AND TpPed.ESTOQUE_ENTRADA_SAIDA IN ('E', 'S')
+                 AND TpPed.GERA_ESTOQUE = 'S'
                  AND (COALESCE(:EMPRESA_ID, 0) = 0 OR Ped.FK_EMPRESA = :EMPRESA_ID))
         FROM PRODUTO_LOTE Lt
        WHERE Lt.FK_PRODUTO = :PRODUTO_ID

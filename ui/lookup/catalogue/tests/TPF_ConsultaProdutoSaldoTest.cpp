@@ -431,3 +431,23 @@ TEST_F(ProdutosComSaldo, TheHandedOnPickersReturnWhatTheCommonOnesGive)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProdutosComSaldo, AnOrderTypeThatMovesNoStockLeavesTheBalances)
+{
+    Inserir({QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO, ESTOQUE_ENTRADA_SAIDA, GERA_ESTOQUE) "
+                            "values (9, 'ORCAMENTO', 8, 'S', 'N')")});
+    Pedido(103, "4", 9, 2, "2026-01-04", {{5, 3, 1, 0}, {1, 1, 1, 10}});
+    Saldo(4);
+    Rodar([] { TPF_Consulta::ProdutoEmpresaEstoque({}, 0, 1); });
+    EXPECT_DOUBLE_EQ(Numero(Valor(QStringLiteral("5"), QStringLiteral("SALDOEMPRESA1"))), 7.0);
+    Rodar([] { TPF_Consulta::ProdutoEmpresaEstoquePorReferencia({}, 1); });
+    EXPECT_DOUBLE_EQ(Numero(Valor(QStringLiteral("5"), QStringLiteral("SALDOEMPRESA1"))), 7.0);
+    // The lot the quote names keeps nothing, so it is not offered.
+    Rodar([] { TPF_Consulta::ProdutoNroLotes(1, 1); }, {}, QStringLiteral("NRO_LOTE"));
+    EXPECT_TRUE(linhas.isEmpty());
+    SemErros("quote");
+}
+
+} // namespace
