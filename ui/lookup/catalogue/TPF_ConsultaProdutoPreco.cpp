@@ -58,7 +58,7 @@ void filtrosReferenciaPrimeiro(TConsultaGenerica &c)
     c.AddFiltro(QStringLiteral("Cód. Interno"), QStringLiteral("ID"), QStringLiteral("PR.ID"), C::Inteiro);
 }
 
-void colunas(TConsultaGenerica &c, const QList<std::tuple<const char *, const char *, int>> &pColunas)
+void colunasPreco(TConsultaGenerica &c, const QList<std::tuple<const char *, const char *, int>> &pColunas)
 {
     for (const auto &[caption, field, width] : pColunas)
         c.AddColuna(QString::fromUtf8(caption), QString::fromUtf8(field), width);
@@ -93,7 +93,7 @@ QString TPF_Consulta::ProdutoCodigoBarra(int pTabelaPrecoId, const QString &pWhe
         if (C::SaldoEstoque() == TConsultaSaldoEstoque::TCSE_ApenasComEstoqueExibeSaldo)
             c.AddColuna(QStringLiteral("Estoque"), QStringLiteral("SALDO"), 80);
     }
-    colunas(c, {{"ID", "ID", 70}, {"Referência", "REFERENCIA", 100}, {"Código de Barra", "CODIGO_BARRA", 100},
+    colunasPreco(c, {{"ID", "ID", 70}, {"Referência", "REFERENCIA", 100}, {"Código de Barra", "CODIGO_BARRA", 100},
                 {"Nro. Fabricante", "NRO_FABRICANTE", 100}, {"Descrição", "DESCRICAO", 410}, {"Preço", "VALOR", 80},
                 {"Unid.", "UNIDADE", 80}, {"Marca", "MARCA", 200}});
     // The barcode and the maker's number come from sub-selects: a search
@@ -133,7 +133,7 @@ QString TPF_Consulta::ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const Q
                           QStringLiteral("left join PRODUTO_MARCA        PM on    (Pr.FK_PRODUTO_MARCA = Pm.ID)")}),
                where + QStringLiteral(" and (PRCB.COD_BAR_CAIXA <> 'S') and (Pr.STATUS = 0)"),
                QStringLiteral("1,2,3,4,5,6"), QStringLiteral("Pr.DESCRICAO"), QStringLiteral("CODIGO_BARRA"));
-    colunas(c, {{"Código", "ID", 53}, {"Ref.", "REFERENCIA", 80}, {"Cód. Barras", "CODIGO_BARRA", 100},
+    colunasPreco(c, {{"Código", "ID", 53}, {"Ref.", "REFERENCIA", 80}, {"Cód. Barras", "CODIGO_BARRA", 100},
                 {"Descrição", "DESCRICAO", 400}, {"Marca", "MARCA", 200}});
     c.AddFiltro(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), QStringLiteral("Pr.DESCRICAO"), C::Texto);
     c.AddFiltro(QStringLiteral("Cód. Barras"), QStringLiteral("CODIGO_BARRA"), QStringLiteral("PrCb.CODIGO_BARRA"), C::Texto);
@@ -167,7 +167,7 @@ QString TPF_Consulta::ProdutoPreco(int pTabelaPrecoId, const QString &pWhere, in
                C::Filtro(pWhere, QStringLiteral(" and ") + C::Caixa(), condicao, C::Caixa()),
                exibe ? QStringLiteral("1,2,4,5,6,8") : QStringLiteral("1,2,4,5,6"), QStringLiteral("Pr.DESCRICAO,PP.VALOR"),
                QStringLiteral("ID"));
-    colunas(c, {{"ID", "ID", 70}, {"Referência", "REFERENCIA", 100}, {"Código de Barra", "CODIGO_BARRA", 100},
+    colunasPreco(c, {{"ID", "ID", 70}, {"Referência", "REFERENCIA", 100}, {"Código de Barra", "CODIGO_BARRA", 100},
                 {"Nro. Fabricante", "NRO_FABRICANTE", 100}, {"Descrição", "DESCRICAO", 410}, {"Marca", "MARCA", 200},
                 {"Preço", "VALOR", 80}});
     if (exibe)
@@ -189,7 +189,7 @@ QString TPF_Consulta::ProdutoCodigoBarraTodos(int pTabelaPrecoId, const QString 
                           joinFornecedorProduto(), joinMarca()}),
                C::Filtro(pWhere, QStringLiteral(" and "), kCaixaEAtivo), QStringLiteral("1,2,4,3,5,6,7"),
                QStringLiteral("Pr.DESCRICAO,PP.VALOR"), QStringLiteral("CODIGO_BARRA"));
-    colunas(c, {{"ID", "ID", 70}, {"Código de Barra", "CODIGO_BARRA", 100}, {"Referência", "REFERENCIA", 100},
+    colunasPreco(c, {{"ID", "ID", 70}, {"Código de Barra", "CODIGO_BARRA", 100}, {"Referência", "REFERENCIA", 100},
                 {"Nro. Fabricante", "NRO_FABRICANTE", 100}, {"Descrição", "DESCRICAO", 410}, {"Preço", "VALOR", 80},
                 {"Marca", "MARCA", 200}});
     filtrosReferenciaPrimeiro(c);
@@ -224,7 +224,7 @@ QString TPF_Consulta::ProdutoDescricao(int pTabelaPrecoId, const QString &pWhere
                           joinFornecedorProduto(), joinMarca()}),
                C::Filtro(pWhere, QStringLiteral(" and "), kCaixaEAtivo), QStringLiteral("1,2,3,5,6,7"),
                QStringLiteral("Pr.DESCRICAO,PP.VALOR"), QStringLiteral("DESCRICAO"));
-    colunas(c, {{"ID", "ID", 70}, {"Código de Barra", "CODIGO_BARRA", 100}, {"Nro. Fabricante", "NRO_FABRICANTE", 100},
+    colunasPreco(c, {{"ID", "ID", 70}, {"Código de Barra", "CODIGO_BARRA", 100}, {"Nro. Fabricante", "NRO_FABRICANTE", 100},
                 {"Referência", "REFERENCIA", 100}, {"Descrição", "DESCRICAO", 410}, {"Preço", "VALOR", 80},
                 {"Marca", "MARCA", 200}});
     filtrosReferenciaPrimeiro(c);
@@ -248,7 +248,7 @@ QString TPF_Consulta::ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWh
                C::Filtro(pWhere, QStringLiteral(" and  "),
                          QStringLiteral("Pr.STATUS = 0 and Pr.UTILIZA_BALANCA_PESO = 'S' ")),
                QStringLiteral("1,2,3,4,5,6"), QStringLiteral("Pr.DESCRICAO,PP.VALOR"), QStringLiteral("ID"));
-    colunas(c, {{"ID", "ID", 30}, {"Unidade", "UNIDADE", 70}, {"Nro. Fabricante", "NRO_FABRICANTE", 100},
+    colunasPreco(c, {{"ID", "ID", 30}, {"Unidade", "UNIDADE", 70}, {"Nro. Fabricante", "NRO_FABRICANTE", 100},
                 {"Referência", "REFERENCIA", 100}, {"Descrição", "DESCRICAO", 410}, {"Preço", "VALOR", 80},
                 {"Marca", "MARCA", 200}});
     filtrosReferenciaPrimeiro(c);
@@ -270,7 +270,7 @@ int TPF_Consulta::ProdutoRefeicao(const QString &pWhere)
                          QStringLiteral("(CB.COD_BAR_CAIXA <> 'S') and OP.STATUS = 0 and OP.TIPO = ") +
                              QString::number(13)),
                QStringLiteral("1,2,3,4"), QStringLiteral("2"), QStringLiteral("ID"));
-    colunas(c, {{"Código", "ID", 50}, {"Código de Barra", "CODIGO_BARRA", 100}, {"Referência", "REFERENCIA", 100},
+    colunasPreco(c, {{"Código", "ID", 50}, {"Código de Barra", "CODIGO_BARRA", 100}, {"Referência", "REFERENCIA", 100},
                 {"Descrição", "DESCRICAO", 450}, {"Marca", "MARCA", 200}});
     c.AddFiltro(QStringLiteral("Referência"), QStringLiteral("REFERENCIA"), QStringLiteral("OP.REFERENCIA"), C::Texto);
     c.AddFiltro(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), QStringLiteral("OP.DESCRICAO"), C::Texto);

@@ -19,7 +19,7 @@ using S = TConsultaSaldoEstoque;
 
 const QString kComReferencia = QStringLiteral("referencia IS NOT NULL AND referencia <> '' AND Pr.STATUS = 0");
 
-void colunas(TConsultaGenerica &c, bool pSaldo)
+void colunasPorReferencia(TConsultaGenerica &c, bool pSaldo)
 {
     c.AddColuna(QStringLiteral("Referência"), QStringLiteral("REFERENCIA"), 100);
     c.AddColuna(QStringLiteral("Código de Barra"), QStringLiteral("CODIGO_BARRA"), 100);
@@ -33,7 +33,7 @@ void colunas(TConsultaGenerica &c, bool pSaldo)
 
 // pCampos: the SQL fields of description, reference, barcode, maker's
 // number, brand and observation.
-void filtros(TConsultaGenerica &c, const QStringList &pCampos)
+void filtrosPorReferencia(TConsultaGenerica &c, const QStringList &pCampos)
 {
     c.AddFiltro(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), pCampos.at(0), C::Texto, {},
                 QStringLiteral("upper(Pr.DESCRICAO) %s"));
@@ -111,8 +111,8 @@ QString TPF_Consulta::ProdutoReferencia(int pTabelaPrecoId, const QString &pWher
                C::Filtro(pWhere, QStringLiteral("and ") + C::Caixa(), condicao, C::Caixa()),
                exibe ? QStringLiteral("1,2,3,4,5,6,9") : QStringLiteral("1,2,3,4,5,6"),
                QStringLiteral("Pr.DESCRICAO,PP.VALOR"), QStringLiteral("REFERENCIA"));
-    colunas(c, exibe);
-    filtros(c, {QStringLiteral("Pr.DESCRICAO"), QStringLiteral("PR.REFERENCIA"), QStringLiteral("CB.CODIGO_BARRA"),
+    colunasPorReferencia(c, exibe);
+    filtrosPorReferencia(c, {QStringLiteral("Pr.DESCRICAO"), QStringLiteral("PR.REFERENCIA"), QStringLiteral("CB.CODIGO_BARRA"),
                 QStringLiteral("PF.NRO_FABRICANTE"), QStringLiteral("PM.DESCRICAO"), QStringLiteral("Pr.OBSERVACAO")});
     return TPF_ConsultaComum::ParaTexto(c.Execute());
 }
@@ -129,8 +129,8 @@ QString TPF_Consulta::ProdutoReferenciaComGrade(int pTabelaPrecoId, const QStrin
                                    (pCalculaEstoque ? QStringLiteral("\rand (SALDO.SALDO > 0)") : QString()),
                                QStringLiteral("where (Pg.STATUS =0) and referencia IS NOT NULL AND referencia <> '' and ")),
                QString(), QString(), QStringLiteral("3,4"), QStringLiteral("REFERENCIA"));
-    colunas(c, exibe);
-    filtros(c, kCamposDerivados);
+    colunasPorReferencia(c, exibe);
+    filtrosPorReferencia(c, kCamposDerivados);
     return TPF_ConsultaComum::ParaTexto(c.Execute());
 }
 
@@ -145,8 +145,8 @@ QString TPF_Consulta::ProdutoComGrade(int pTabelaPrecoId, const QString &pWhere,
                                    (saldo ? QStringLiteral("\rand (SALDO.saldo > 0)") : QString()),
                                QStringLiteral("where (Pg.STATUS =0) and ")),
                QString(), QString(), QStringLiteral("3,4"), QStringLiteral("REFERENCIA"));
-    colunas(c, false);
-    filtros(c, kCamposDerivados);
+    colunasPorReferencia(c, false);
+    filtrosPorReferencia(c, kCamposDerivados);
     return TPF_ConsultaComum::ParaTexto(c.Execute());
 }
 

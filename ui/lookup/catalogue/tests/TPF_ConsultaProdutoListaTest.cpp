@@ -1,3 +1,4 @@
+#include "core/types/Exceptions.h"
 #include "ui/lookup/catalogue/tests/CatalogoComercial.h"
 
 namespace {

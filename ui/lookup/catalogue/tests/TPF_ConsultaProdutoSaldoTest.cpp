@@ -2,6 +2,7 @@
 #include "core/config/TSysCfg.h"
 #include "core/config/TSysCfgGeral.h"
 #include "core/config/TSysCfgGeralSecoes.h"
+#include "core/types/Exceptions.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/tests/CatalogoComercial.h"
 
