@@ -1,7 +1,8 @@
 /*
   Stock balances. No table keeps them: they are summed from the items of the
   orders that moved stock, that is closed (2) or invoiced (4) orders whose
-  order type enters (ESTOQUE_ENTRADA_SAIDA 'E') or takes out ('S') goods.
+  order type moves stock (GERA_ESTOQUE 'S') and enters
+  (ESTOQUE_ENTRADA_SAIDA 'E') or takes out ('S') goods.
   Company 0 stands for every company.
 */
 
@@ -27,6 +28,7 @@ BEGIN
    WHERE PedIt.FK_PRODUTO = :PRODUTO_ID
      AND Ped.STATUS IN (2, 4)
      AND TpPed.ESTOQUE_ENTRADA_SAIDA IN ('E', 'S')
+     AND TpPed.GERA_ESTOQUE = 'S'
      AND (COALESCE(:EMPRESA_ID, 0) = 0 OR Ped.FK_EMPRESA = :EMPRESA_ID)
      AND PedIt.ID IS DISTINCT FROM NULLIF(:PEDIDO_ITEM_ID, 0)
     INTO :SALDO;
@@ -57,6 +59,7 @@ BEGIN
                WHERE PedIt.FK_PRODUTO_LOTE = Lt.ID
                  AND Ped.STATUS IN (2, 4)
                  AND TpPed.ESTOQUE_ENTRADA_SAIDA IN ('E', 'S')
+                 AND TpPed.GERA_ESTOQUE = 'S'
                  AND (COALESCE(:EMPRESA_ID, 0) = 0 OR Ped.FK_EMPRESA = :EMPRESA_ID))
         FROM PRODUTO_LOTE Lt
        WHERE Lt.FK_PRODUTO = :PRODUTO_ID
@@ -69,12 +72,15 @@ BEGIN
 END^
 
 /*
-  Fills ESTOQUE_TEMP with one row per product that passes the filters, with
+  Adds to ESTOQUE_TEMP one row per product that passes the filters, with
   its balance in the company (0 or an empty text: no filter; STATUS -1: any
-  status). The filter values are bound as parameters. OUTROS_FILTROS is a
-  condition on the product (alias Pr) composed by the lookup dialog, which
-  quotes every value typed into it; it is the one piece of text run as SQL.
-  Rows stay until the end of the transaction.
+  status), and never empties the table: a lookup runs it once per company
+  into the same work table. The filter values are bound as parameters.
+  OUTROS_FILTROS is a condition on the product (alias Pr) composed by the
+  lookup dialog, which quotes every value typed into it; it is the one piece
+  of text run as SQL. Rows stay until the end of the transaction. The work
+  is done before the single row RESULT (the rows added) is handed back, so
+  the procedure serves "execute procedure" and "select result from" alike.
 */
 CREATE PROCEDURE SP_GET_PRODUTO_SALDO_MULTI (
   EMPRESA_ID      INTEGER,
@@ -90,13 +96,14 @@ CREATE PROCEDURE SP_GET_PRODUTO_SALDO_MULTI (
   COR_ID          INTEGER,
   TAMANHO_ID      INTEGER,
   OUTROS_FILTROS  VARCHAR(4000) = '1=1')
+RETURNS (RESULT INTEGER)
 AS
 DECLARE VARIABLE OUTROS VARCHAR(4000);
 BEGIN
   OUTROS = COALESCE(NULLIF(TRIM(:OUTROS_FILTROS), ''), '1=1');
   EXECUTE STATEMENT (
-    'insert into ESTOQUE_TEMP (PRODUTO_ID, SALDO) '
-    || 'select Pr.ID, (select S.SALDO from SP_GET_PRODUTO_SALDO(cast(:EMP as integer), Pr.ID) S) '
+    'insert into ESTOQUE_TEMP (PRODUTO_ID, EMPRESA_ID, SALDO) '
+    || 'select Pr.ID, cast(:EMP as integer), (select S.SALDO from SP_GET_PRODUTO_SALDO(cast(:EMP as integer), Pr.ID) S) '
     || 'from PRODUTO Pr '
     || 'where (cast(:GRUPO as integer) = 0 or Pr.FK_PRODUTO_GRUPO = cast(:GRUPO as integer)) '
     || 'and (cast(:SUBGRUPO as integer) = 0 or Pr.FK_PRODUTO_SUBGRUPO = cast(:SUBGRUPO as integer)) '
@@ -118,6 +125,8 @@ BEGIN
      MARCA := COALESCE(:MARCA_ID, 0), DESCR := COALESCE(:DESCRICAO, ''), ST := COALESCE(:STATUS, -1),
      PROD := COALESCE(:PRODUTO_ID, 0), REF := COALESCE(:REFERENCIA, ''), CB := COALESCE(:CODIGO_BARRA, ''),
      FORN := COALESCE(:FORNECEDOR_ID, 0), COR := COALESCE(:COR_ID, 0), TAM := COALESCE(:TAMANHO_ID, 0));
+  RESULT = ROW_COUNT;
+  SUSPEND;
 END^
 
 SET TERM ; ^

@@ -95,7 +95,11 @@ TComposicaoConsulta ComporConsulta(const TConsultaDef &pDef, const TArrayOfConsu
             if (!pEntrada.Texto.isEmpty()) {
                 const QString padrao = LiteralSQL(padraoTexto(
                     pEntrada.Texto, f.TipoFiltro == TFiltroTipo::TpFltr_Texto ? pEntrada.TipoTexto : 0));
-                condicao = QStringLiteral("upper (") + f.FieldSQL + QStringLiteral(") like ") + padrao;
+                // A field given as a template ("%s" for the comparison) tests
+                // through rows of its own, such as all of a product's barcodes.
+                condicao = f.FieldSQL.contains(QStringLiteral("%s"))
+                               ? formataEstoque(f.FieldSQL, QStringLiteral(" like ") + padrao)
+                               : QStringLiteral("upper (") + f.FieldSQL + QStringLiteral(") like ") + padrao;
                 estoque = QStringLiteral(" like ") + padrao;
                 estoqueTexto = true;
             }

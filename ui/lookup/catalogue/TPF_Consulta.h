@@ -41,6 +41,62 @@ public:
     static int ProdutoNroLote(int pEmpresaID, const QString &pWhere);
     // The lot number text.
     static QString ProdutoAllNroLotes(int pEmpresaID, int pProdutoID);
+    // Products with price and stock. pTabelaPrecoId: the price table shown;
+    // pEmpresaSaldo: the company whose balance counts (0 none); the stock
+    // setting decides whether a balance is shown or filters the list, and
+    // pCalculaEstoque does not change that. Nothing chosen: an empty text.
+    static QString ProdutoCodigoBarra(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo = 0,
+                                      bool pCalculaEstoque = false);
+    static QString ProdutoCodigoBarraporFornecedor(int pIDFornecedor, const QString &pWhere = QString());
+    // The product ID as text.
+    static QString ProdutoPreco(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo = 0,
+                                bool pCalculaEstoque = false);
+    static QString ProdutoCodigoBarraTodos(int pTabelaPrecoId, const QString &pWhere = QString());
+    static QString ProdutoCodigoBarraTodosSimples(const QString &pWhere = QString());
+    static QString ProdutoDescricao(int pTabelaPrecoId, const QString &pWhere = QString());
+    // The product ID as text.
+    static QString ProdutoBalancaTodos(int pTabelaPrecoId, const QString &pWhere = QString());
+    static int ProdutoRefeicao(const QString &pWhere = QString());
+    static int ProdutoEKelvor(const QString &pWhere = QString());
+    // Handed on to the common pickers of the same name.
+    static QString ProdutoCodigoBarraSemPreco(const QString &pWhere = QString());
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere = QString());
+
+    // Products with their balance per own company (one column each).
+    static QString ProdutoEmpresaEstoque(const QString &pWhere, int pEmpresaSaldo, int pTabelaPrecoID);
+    static QString ProdutoEmpresaEstoquePorReferencia(const QString &pWhere, int pEmpresaSaldo);
+    static QString ProdutoEmpresaEstoquePorReferenciaComGrade(const QString &pWhere, int pEmpresaSaldo);
+    // The product ID as text.
+    static QString ProdutoEmpresaEstoqueProdutoPreco(const QString &pWhere, int pEmpresaSaldo, int pTabelaPrecoID);
+
+    // By reference, alone or with the variant families (a family's
+    // reference when a family is chosen).
+    static QString ProdutoReferencia(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo = 0,
+                                     bool pCalculaEstoque = false);
+    static QString ProdutoReferenciaComGrade(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo = 0,
+                                             bool pCalculaEstoque = false);
+    static QString ProdutoComGrade(int pTabelaPrecoId, const QString &pWhere, int pEmpresaSaldo = 0);
+    // With references in use, only products that have one.
+    static QString ProdutoReferenciaSemPreco(const QString &pWhere = QString());
+
+    // Lists, kits, lots, classifications and suppliers.
+    static int ProdutoListaImpressao(const QString &pWhere = QString());
+    // The list ID as text.
+    static QString ProdutoListaVenda(const QString &pTitulo = QString());
+    static int ProdutoKit(const QString &pTitulo = QString());
+    // "ID,0" for a kit, "ID,1" for a sales list.
+    static QString ProdutoKitListaVenda(const QString &pTitulo = QString());
+    // The lot number; lots with nothing left are not listed.
+    static QString ProdutoNroLotes(int pEmpresaID, int pProdutoID);
+    static int ProdutoColecao();
+    // The laboratory's ABC Farma code.
+    static int ProdutoLaboratorio(const QString &pTitulo = QString());
+    static int ProdutoDepartamento();
+    static int ProdutoFiscalReducaoST(const QString &pWhere = QString());
+    static int ProdutoFiscalGrupo();
+    static int FornecedorPorProduto(int pIDProduto);
+    static int FornecedorTodos(const QString &pWhere = QString());
     // Discontinued: TExceptionRecursoNaoDisponivel.
     static int PrincipioAtivo();
     static QString DCB();

@@ -64,6 +64,15 @@ public:
     static int HExtraREP();
     static int ClienteCredito();
 
+    // Products without prices. The barcode and reference pickers give "0"
+    // when nothing (or a row without a value) is chosen; the supplier one
+    // takes the supplier's ID as text.
+    static QString ProdutoCodigoBarraSemPreco(const QString &pWhere);
+    static QString ProdutoReferenciaSemPreco(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPrecoPorFornecedor(const QString &pWhere);
+    static QString ProdutoCodigoBarraSemPrecoMenorCodigoBarra(const QString &pWhere);
+    static int ProdutoFiscalGrupo();
+
     // ---- shared by the catalogue
     // The role condition of a set over the given roles (see the .cpp).
     static QString CondicaoPapeis(const TCadastroTipos &pTipos, bool pComFornecedor);

@@ -9,6 +9,7 @@
 #include "core/types/Exceptions.h"
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
+#include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 
 namespace {
 
@@ -33,21 +34,14 @@ const QString &servico()
 void definirProduto(TConsultaGenerica &c, const QString &pCaption, const QString &pSelect, const QString &pFiltro,
              const QString &pAgrupamento, const QString &pOrdem, const QString &pResult = QStringLiteral("ID"))
 {
-    c.vDefinicao.FormCaption = pCaption;
-    c.vDefinicao.SQLSelect = pSelect;
-    c.vDefinicao.SQLFiltro = pFiltro;
-    c.vDefinicao.SQLAgrupamento = pAgrupamento;
-    c.vDefinicao.SQLOrdem = pOrdem;
-    c.vDefinicao.FieldResult = pResult;
+    TConstrucaoConsulta::Definir(c, pCaption, pSelect, pFiltro, pAgrupamento, pOrdem, pResult);
 }
 
 // The caller's text, when it is not blank, followed by the fixed fragment
 // (with one blank where they would run together); else the short text.
 QString comChamador(const QString &pWhere, const QString &pFragmento, const QString &pSozinho)
 {
-    if (pWhere.trimmed().isEmpty())
-        return pSozinho;
-    return TPF_ConsultaComum::JuntaFragmento(pWhere, pFragmento);
+    return TConstrucaoConsulta::Filtro(pWhere, pFragmento, QString(), pSozinho);
 }
 
 QString selectProduto(bool pObservacao, const QString &pPreco = QString(), const QString &pJoinPreco = QString())

@@ -34,7 +34,7 @@ protected:
             QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_FORNECEDOR, STATUS) values (50, 'DISTRIBUIDORA', 'S', 1)"),
             QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, STATUS) values (60, 'VENDEDOR INTERNO', 1)"),
             QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, STATUS) values (61, 'VENDEDOR EXTERNO', 1)"),
-            QStringLiteral("insert into PRODUTO_MARCA values (1, 'TIO')"),
+            QStringLiteral("insert into PRODUTO_MARCA (ID, DESCRICAO) values (1, 'TIO')"),
             // products
             QStringLiteral("insert into PRODUTO (ID, DESCRICAO, STATUS, TIPO, REFERENCIA, OBSERVACAO, FK_PRODUTO_MARCA) values (1, 'ARROZ', 0, 0, 'R1', 'TIPO 1', 1)"),
             QStringLiteral("insert into PRODUTO (ID, DESCRICAO, STATUS, TIPO) values (2, 'FEIJAO INATIVO', 1, 0)"),
