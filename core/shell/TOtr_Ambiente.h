@@ -9,6 +9,8 @@
 //
 // The one-row dataset carries the current choices for the screen.
 
+#include "core/types/TipoIntegracaoTEF.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,12 +24,6 @@ enum class TAmbienteTipo : int
 {
     TAmbntTp_Homologacao = 0,
     TAmbntTp_Producao = 1,
-};
-
-enum class TIntegracaoClienteMensalidadeTEF : int
-{
-    TIntegracaoM_Paygo = 0,
-    TIntegracaoM_Sitef = 1,
 };
 
 class TOtr_Ambiente : public QObject
