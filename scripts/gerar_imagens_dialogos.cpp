@@ -54,6 +54,25 @@ QImage lupa(int pLado, const QColor &pCor)
     return img;
 }
 
+// A small solid triangle pointing right (pDireita) or left: the scroll
+// buttons of the chip picker.
+QImage seta(int pLado, const QColor &pCor, bool pDireita)
+{
+    QImage img = transparente(pLado);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pCor);
+    const qreal a = pLado * 0.30, b = pLado * 0.70, t = pLado * 0.20, f = pLado * 0.80;
+    QPolygonF triangulo;
+    if (pDireita)
+        triangulo << QPointF(a, t) << QPointF(b, pLado / 2.0) << QPointF(a, f);
+    else
+        triangulo << QPointF(b, t) << QPointF(a, pLado / 2.0) << QPointF(b, f);
+    p.drawPolygon(triangulo);
+    return img;
+}
+
 QImage semImagem(int pLado)
 {
     QImage img(pLado, pLado, QImage::Format_RGB32);
@@ -199,6 +218,8 @@ int main(int argc, char **argv)
     salvar(mais(16), QStringLiteral("add.png"));
     salvar(lupa(16, QColor(0x45, 0x5A, 0x64)), QStringLiteral("lupa.png"));
     salvar(lupa(32, QColor(0x45, 0x5A, 0x64)), QStringLiteral("lupa_grande.png"));
+    salvar(seta(16, QColor(0x45, 0x5A, 0x64), true), QStringLiteral("right_bmp.png"));
+    salvar(seta(16, QColor(0x45, 0x5A, 0x64), false), QStringLiteral("left_bmp.png"));
     salvar(semImagem(128), QStringLiteral("sem_imagem.png"));
     const Tema temas[] = {
         {QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xA7, 0x26), QStringLiteral("Cardápio do dia"),

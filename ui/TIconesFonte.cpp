@@ -23,6 +23,7 @@ constexpr TMapaIcone kMapa[] = {
     {TIconesFonte::InfoCirculo, 0xF05A, 0x2139},         // ℹ
     {TIconesFonte::InterrogacaoCirculo, 0xF059, 0x003F}, // ?
     {TIconesFonte::FecharJanela, 0xF2D3, 0x2715},        // ✕
+    {TIconesFonte::Lapis, 0xF040, 0x270E},               // ✎
 };
 
 const QString kFamiliaPadrao = QStringLiteral("ForkAwesome");

@@ -19,6 +19,7 @@ public:
     static constexpr char32_t InfoCirculo = 0xF05A;
     static constexpr char32_t InterrogacaoCirculo = 0xF059;
     static constexpr char32_t FecharJanela = 0xF410;
+    static constexpr char32_t Lapis = 0xF040;
 
     // True when the icon font can be drawn in this process.
     static bool FontePresente();
