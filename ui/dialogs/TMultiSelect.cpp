@@ -122,16 +122,20 @@ void TMultiSelect::Add(const QString &Texto, const QVariant &Key)
 
     auto *chip = new QFrame(FScrollBox);
     chip->setObjectName(QStringLiteral("Chip"));
-    chip->setFrameShape(QFrame::NoFrame);
+    // A thin grey outline tells the chips apart on the strip.
+    chip->setFrameStyle(QFrame::Box | QFrame::Plain);
     chip->setFocusPolicy(Qt::ClickFocus);
     pintarFundo(chip, FLkpColor);
+    QPalette contorno = chip->palette();
+    contorno.setColor(QPalette::WindowText, QColor(170, 170, 170));
+    chip->setPalette(contorno);
     const int largura = texto + (ExibeSetLink ? 2 * icone : icone);
     chip->setGeometry(esquerda, 1, largura, altura - 2);
     chip->setEnabled(FScrollBox->isEnabled());
     chip->installEventFilter(this);
 
     QLabel *rotulo = NovoRotulo(chip, QStringLiteral("Texto"), u' ' + Texto + u' ', 0);
-    rotulo->setGeometry(0, 0, largura, altura - 2);
+    rotulo->setGeometry(1, 1, largura - 2, altura - 4);
     rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rotulo->lower();
 
@@ -168,6 +172,9 @@ QLabel *TMultiSelect::NovoRotulo(QFrame *pChip, const QString &pNome, const QStr
     fonte.setPixelSize(11);
     rotulo->setFont(fonte);
     pintarFundo(rotulo, FLkpColor);
+    QPalette texto = rotulo->palette(); // not the chip's grey outline colour
+    texto.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    rotulo->setPalette(texto);
     rotulo->installEventFilter(this);
     rotulo->raise();
     return rotulo;
