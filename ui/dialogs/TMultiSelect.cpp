@@ -184,8 +184,8 @@ void TMultiSelect::Remove(QObject *Sender)
 {
     QFrame *chip = nullptr;
     for (QObject *o = Sender; o && !chip; o = o->parent())
-        if (FChips.contains(static_cast<QFrame *>(o)))
-            chip = static_cast<QFrame *>(o);
+        if (auto *f = qobject_cast<QFrame *>(o); f && FChips.contains(f))
+            chip = f;
     if (!chip)
         return;
     FScroolRetroceder = true;
