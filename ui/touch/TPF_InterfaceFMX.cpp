@@ -10,7 +10,9 @@
 #include "ui/TComponentes.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_InterfaceServicos.h"
+#include "ui/touch/TKelvorTouchComboBox.h"
 #include "ui/touch/TPF_FMXHooks.h"
+#include "ui/touch/TPF_KelvorTouchComboDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,8 +120,32 @@ void estilizarBotao(TButtonView *b)
 }
 
 // Styles one control by its style name.
+void focarProximo(QWidget *pForm);
+
+// Every touch combo box gets the full-screen pick list and, after a pick,
+// hands the focus on to the next control.
+template <class TCombo>
+bool estilizarCombo(QObject *o)
+{
+    auto *combo = dynamic_cast<TCombo *>(o);
+    if (!combo)
+        return false;
+    combo->SetDialog(std::make_unique<TPF_KelvorTouchComboDialog>(QStringLiteral("Selecione uma Opção")));
+    combo->TextView()->SetPaddingEsquerdo(5);
+    combo->TextView()->SetCorTexto(cor("CorFonte"));
+    combo->SetBordaFoco(cor("CorTitulo"));
+    combo->OnAfterSelect = [anterior = combo->OnAfterSelect, combo](QObject *s) {
+        if (anterior)
+            anterior(s);
+        focarProximo(TPF_InterfaceFMX::RetornaFormParent(combo));
+    };
+    return true;
+}
+
 void estilizarPDV(QObject *o)
 {
+    if (estilizarCombo<TKelvorTouchComboBox>(o) || estilizarCombo<TKelvorTouchComboBoxText>(o))
+        return;
     if (auto *e = dynamic_cast<TFmxEdit *>(o))
         estilizarEntrada(e);
     else if (auto *m = dynamic_cast<TFmxMemo *>(o))
