@@ -110,8 +110,13 @@ TSlidePageControl::~TSlidePageControl()
 {
     FDestruindo = true;
     ResetSlideState();
-    for (QObject *o : std::as_const(FHookedControls))
+    // The pages' controls die after this body (with the widget's children):
+    // they must no longer reach the set.
+    for (QObject *o : std::as_const(FHookedControls)) {
         o->removeEventFilter(this);
+        disconnect(o, &QObject::destroyed, this, nullptr);
+    }
+    FHookedControls.clear();
 }
 
 TSlidePageContainer *TSlidePageControl::AddPage(const QString &pCaption)
