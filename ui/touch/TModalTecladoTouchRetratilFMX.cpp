@@ -137,8 +137,10 @@ void TModalTecladoTouchRetratilFMX::CriarPainelTeclado(int pIndice)
 
 QWidget *TModalTecladoTouchRetratilFMX::CriarFrameTeclado(QWidget *pPainel)
 {
-    auto *lugar = new TTextView(QString(), pPainel);
+    auto *lugar = new TTextView(QStringLiteral("Teclado touch"), pPainel);
     lugar->setFixedSize(kLarguraPainel, kLarguraPainel);
+    lugar->SetGravidade(Qt::AlignCenter);
+    lugar->SetCorTexto(0xFF98A2B3);
     return lugar;
 }
 

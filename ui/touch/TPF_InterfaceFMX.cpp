@@ -6,6 +6,7 @@
 #include "core/util/TPF_GeralCores.h"
 #include "platform/fmx/TFmxControles.h"
 #include "platform/fmx/TKelvorFMXListView.h"
+#include "platform/fmx/TSlidePageControl.h"
 #include "platform/widgets/TTeclas.h"
 #include "ui/TComponentes.h"
 #include "ui/TPF_Interface.h"
@@ -158,6 +159,12 @@ void estilizarPDV(QObject *o)
     const TAlphaColor c = TPF_InterfaceFMX::GetCor(controle->StyleName());
     if (auto *b = dynamic_cast<TButtonView *>(o); b && exatamente<TButtonView>(o)) {
         estilizarBotao(b);
+    } else if (auto *paginas = dynamic_cast<TSlidePageControl *>(o)) {
+        paginas->setFocusPolicy(Qt::NoFocus);
+        if (c == 0)
+            return;
+        paginas->SetCorAbaAtiva(c);
+        paginas->SetIndicatorColor(c);
     } else if (auto *lista = dynamic_cast<TKelvorFMXListView *>(o)) {
         if (c == 0)
             return;

@@ -89,6 +89,9 @@ TfOtr_KelvorTouchComboDialogFMX::TfOtr_KelvorTouchComboDialogFMX(QWidget *pParen
     Btn_Cancelar->setFixedSize(125, 46);
     Btn_Cancelar->SetRaioCanto(7);
     Btn_Cancelar->SetGravidade(Qt::AlignCenter);
+    QFont fonteBotao = Btn_Cancelar->font();
+    fonteBotao.setPixelSize(16);
+    Btn_Cancelar->setFont(fonteBotao);
     Btn_Cancelar->OnClick = [this](QObject *) { Responder(QDialog::Rejected); };
     Ll_Cabecalho->Layout()->addWidget(Btn_Cancelar);
     Ll_Content->Layout()->addWidget(Ll_Cabecalho);

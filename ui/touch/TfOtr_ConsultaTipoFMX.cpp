@@ -46,8 +46,14 @@ public:
     QWidget *GetView(int pIndice, QWidget *pReciclada, QWidget *pPai) override
     {
         auto *linha = static_cast<TViewGroup *>(pReciclada);
-        if (!linha)
+        if (!linha) {
             linha = new TViewGroup(pPai);
+            // A layout, not fixed positions: the row follows the list's width
+            // even when it was built before the list had its final size.
+            auto *caixa = new QHBoxLayout(linha);
+            caixa->setContentsMargins(16, 0, 14, 0);
+            caixa->setSpacing(16);
+        }
         qDeleteAll(linha->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
         const bool selecionada = pIndice == FSelectedIndex;
         const TAlphaColor destaque = corTipo("CorTitulo") ? corTipo("CorTitulo") : corTipo("CorFonteDestaque");
@@ -56,33 +62,34 @@ public:
         linha->SetRaioCanto(6);
         linha->SetLarguraBorda(1);
         linha->SetBorda(selecionada ? destaque : TPF_GeralCores::ClareiaAlphaColor(corTipo("CorBorda"), 50));
-        const int largura = ListView() ? ListView()->viewport()->width() : 480;
-        linha->resize(largura, kLinhaTipo);
+        auto *caixa = static_cast<QHBoxLayout *>(linha->layout());
 
         auto *numero = new TTextView(QString::number(pIndice + 1), linha);
-        numero->setGeometry(16, 15, 36, 36);
+        numero->setFixedSize(36, 36);
         numero->SetRaioCanto(6);
         numero->setFont(semiboldTipo(16));
         numero->SetGravidade(Qt::AlignCenter);
         numero->SetFundo(selecionada ? destaque : corTipo("CorFundo"));
         numero->SetCorTexto(selecionada ? corTipo("CorFonteTitulo") : corTipo("CorFonte"));
+        caixa->addWidget(numero);
 
         auto *texto = new TTextView(Itens.value(pIndice), linha);
-        texto->setGeometry(68, 0, qMax(0, largura - 116), kLinhaTipo);
         texto->setFont(semiboldTipo(16));
         texto->SetCorTexto(corTipo("CorFonte"));
+        texto->setMinimumWidth(0);
+        texto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        caixa->addWidget(texto, 1);
 
         auto *seta = new TTextView(QStringLiteral(">"), linha);
         QFont f(QStringLiteral("Segoe UI"));
         f.setPixelSize(18);
         seta->setFont(f);
-        seta->setGeometry(largura - 14 - 32, 0, 32, kLinhaTipo);
+        seta->setFixedWidth(32);
         seta->SetGravidade(Qt::AlignCenter);
         seta->SetCorTexto(corTipo("CorFonte"));
-        for (QWidget *w : {static_cast<QWidget *>(numero), static_cast<QWidget *>(texto), static_cast<QWidget *>(seta)}) {
+        caixa->addWidget(seta);
+        for (QWidget *w : {static_cast<QWidget *>(numero), static_cast<QWidget *>(texto), static_cast<QWidget *>(seta)})
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
-            w->show();
-        }
         return linha;
     }
 };
@@ -154,6 +161,7 @@ TfOtr_ConsultaTipoFMX::TfOtr_ConsultaTipoFMX(QWidget *pParent)
     Btn_Cancelar->setFixedSize(125, 46);
     Btn_Cancelar->SetRaioCanto(7);
     Btn_Cancelar->SetGravidade(Qt::AlignCenter);
+    Btn_Cancelar->setFont(semiboldTipo(16));
     Btn_Cancelar->OnClick = [this](QObject *) { Responder(QDialog::Rejected); };
     rodape->Layout()->addWidget(Btn_Cancelar);
     Ll_Content->Layout()->addWidget(rodape);

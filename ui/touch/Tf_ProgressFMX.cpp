@@ -108,7 +108,8 @@ Tf_ProgressFMX::Tf_ProgressFMX(QWidget *pParent) : Tf_ProgressVCL(pParent)
     // colours address (same text, drawn over it).
     Txt_Percentual = new TTextView(QStringLiteral("0%"), Lyt_Indicador);
     Txt_Percentual->setObjectName(QStringLiteral("Txt_Percentual"));
-    Txt_Percentual->setFixedSize(104, 54);
+    // Inside the ring's hole (its own number is drawn underneath).
+    Txt_Percentual->setFixedSize(86, 50);
     Txt_Percentual->setFont(fonteProgresso(QStringLiteral("Segoe UI Semibold"), 28));
     Txt_Percentual->SetGravidade(Qt::AlignCenter);
     Txt_Percentual->SetFundo(0xFFFFFFFF);
@@ -144,6 +145,7 @@ Tf_ProgressFMX::Tf_ProgressFMX(QWidget *pParent) : Tf_ProgressVCL(pParent)
     Btn_Cancelar->setFixedSize(176, 54);
     Btn_Cancelar->SetRaioCanto(10);
     Btn_Cancelar->SetCorTexto(0xFFFFFFFF);
+    Btn_Cancelar->SetFundo(0xFF2F80ED);
     Btn_Cancelar->setFont(fonteProgresso(QStringLiteral("Segoe UI Semibold"), 19));
     Btn_Cancelar->SetGravidade(Qt::AlignCenter);
     Btn_Cancelar->setCursor(Qt::PointingHandCursor);
@@ -260,9 +262,18 @@ void Tf_ProgressFMX::Progress(QObject *, const QString &pMensagem, int pPos, int
     QCoreApplication::processEvents();
 }
 
+bool Tf_ProgressFMX::TemaCarregado(const TCoresSistema &pTema)
+{
+    return pTema.CorCard != 0 || pTema.CorTitulo != 0 || pTema.CorFont != 0 || pTema.CorFundo != 0;
+}
+
 void Tf_ProgressFMX::AplicarCores()
 {
     const TCoresSistema &tema = GCoresSistema();
+    // Before a theme is loaded every colour reads 0 (black): the card would
+    // be black on black. The designed colours stay until there is a theme.
+    if (!TemaCarregado(tema))
+        return;
     const bool dashboard2 = tema.Tipo == TSysTheme::TSysTheme_Dashboard2;
     Ll_Content->SetFundo(opacaProgresso(tema.CorCard));
     const TAlphaColor titulo = opacaProgresso(tema.CorTitulo);

@@ -8,6 +8,7 @@
 
 #include "ui/dialogs/Tf_Progress.h"
 
+struct TCoresSistema;
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 class TFmxView;
@@ -39,6 +40,8 @@ public:
     // The message label's height: 27 per line (line breaks or about 48
     // characters a line), at least 54; its area scrolls above 156.
     static int AlturaMensagem(const QString &pMensagem);
+    // Whether the theme record holds colours (all zero before a login).
+    static bool TemaCarregado(const TCoresSistema &pTema);
 
     // Installs this window in the progress facade for the touch layout.
     static void RegistrarProgressFMX();

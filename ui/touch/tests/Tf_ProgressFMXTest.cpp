@@ -1,3 +1,4 @@
+#include "core/types/TemasSistema.h"
 #include "platform/widgets/TTeclas.h"
 #include "ui/dialogs/TProgressCircular.h"
 #include "ui/touch/Tf_ProgressFMX.h"
@@ -106,6 +107,30 @@ TEST(ProgressFMX, ItIsTheFacadesTouchWindow)
     EXPECT_EQ(janela->Mensagem(), QStringLiteral("Passo"));
     Tf_Progress classico;
     EXPECT_EQ(dynamic_cast<Tf_ProgressFMX *>(classico.Janela()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProgressFMX, TheCardKeepsItsDesignedColoursUntilAThemeIsLoaded)
+{
+    TCoresSistema &tema = GCoresSistema();
+    const TCoresSistema antes = tema;
+    tema = TCoresSistema();
+    {
+        Tf_ProgressFMX p;
+        EXPECT_EQ(p.Ll_Content->Fundo(), 0xFFFFFFFFu) << "not black on black";
+        EXPECT_NE(p.Txt_Titulo->CorTexto(), p.Ll_Content->Fundo());
+    }
+    tema.CorCard = 0x00F0F0F0;
+    tema.CorTitulo = 0x00A03010;
+    {
+        Tf_ProgressFMX p;
+        EXPECT_EQ(p.Ll_Content->Fundo(), 0xFFF0F0F0u);
+        EXPECT_EQ(p.Txt_Titulo->CorTexto(), 0xFF1030A0u); // the theme keeps BGR colours
+    }
+    tema = antes;
 }
 
 } // namespace
