@@ -8,6 +8,7 @@
 #include "ui/touch/TPF_InterfaceFMX.h"
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -94,6 +95,15 @@ public:
     }
 };
 
+namespace {
+QPointer<TfOtr_ConsultaTipoFMX> gConsultaTipoFMX;
+}
+
+TfOtr_ConsultaTipoFMX *TfOtr_ConsultaTipoFMX::Atual()
+{
+    return gConsultaTipoFMX;
+}
+
 std::function<void(TfOtr_ConsultaTipoFMX *)> &TfOtr_ConsultaTipoFMX::AoExibir()
 {
     static std::function<void(TfOtr_ConsultaTipoFMX *)> f;
@@ -120,6 +130,7 @@ TfOtr_ConsultaTipoFMX::TfOtr_ConsultaTipoFMX(QWidget *pParent)
       FAdapter(new TConsultaTipoFMXAdapter)
 {
     setObjectName(QStringLiteral("fOtr_ConsultaTipoFMX"));
+    gConsultaTipoFMX = this;
     Ll_Content->SetRaioCanto(7);
     Ll_Content->setMinimumWidth(kLarguraMinimaTipo);
     Ll_Content->setMaximumWidth(640);
@@ -182,6 +193,14 @@ void TfOtr_ConsultaTipoFMX::AssignItems(const QStringList &pItems)
     FItems = pItems;
     FAdapter->Itens = pItems;
     FAdapter->NotifyDataChanged();
+}
+
+void TfOtr_ConsultaTipoFMX::showEvent(QShowEvent *e)
+{
+    TDialogoModalFMX::showEvent(e);
+    // The keys (arrows, Enter, digits) reach the form through the list.
+    if (ListBox_Principal->isEnabled())
+        ListBox_Principal->setFocus();
 }
 
 int TfOtr_ConsultaTipoFMX::LarguraConteudo(int pWidth)

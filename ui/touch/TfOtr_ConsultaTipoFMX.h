@@ -35,6 +35,8 @@ public:
     static void RegistrarConsultaTipoFMX();
     // Runs with each picker just before it is shown (tests answer it).
     static std::function<void(TfOtr_ConsultaTipoFMX *)> &AoExibir();
+    // The picker that exists now (nullptr when none).
+    static TfOtr_ConsultaTipoFMX *Atual();
 
     TLinearLayout *Ll_Titulo;
     TTextView *Txt_Titulo;
@@ -44,6 +46,7 @@ public:
 
 protected:
     void DimensionarTexto() override {}
+    void showEvent(QShowEvent *e) override;
 
 private:
     void ItemTocado(int pPosicao);

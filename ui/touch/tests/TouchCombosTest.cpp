@@ -239,10 +239,12 @@ TEST_F(PickListTest, ThePickerSizesFromTheWidthAndTheWorkArea)
         QStringList itens;
         for (int i = 0; i < c.Itens; ++i)
             itens << QStringLiteral("Opção %1").arg(i + 1);
+        ASSERT_EQ(TfOtr_ConsultaTipoFMX::Atual(), &f);
         f.AssignItems(itens);
         TfOtr_ConsultaTipoFMX::AoExibir() = [](TfOtr_ConsultaTipoFMX *p) {
             QTimer::singleShot(0, p, [p] { p->Responder(QDialog::Rejected); });
         };
+        EXPECT_EQ(TfOtr_ConsultaTipoFMX::Atual(), &f);
         EXPECT_EQ(f.Execute(c.Largura), -1);
         EXPECT_EQ(f.Ll_Content->width(), c.LarguraEsperada) << c.Largura;
         EXPECT_EQ(f.ListBox_Principal->height(), c.Lista) << c.Itens;
