@@ -27,22 +27,24 @@ class Tf_ProgressVCL : public TModal
 public:
     explicit Tf_ProgressVCL(QWidget *parent = nullptr);
 
-    QString Titulo() const;
-    void SetTitulo(const QString &pTitulo);
-    QString Mensagem() const;
-    void SetMensagem(const QString &pMensagem);
-    bool ButtonCancelar() const;
-    void SetButtonCancelar(bool pVisivel);
-    bool ProgressBarVisivel() const;
-    void SetProgressBarVisivel(bool pVisivel);
+    // Virtual so that the touch layout's window (registered through
+    // Tf_Progress::FabricaFMX) can show the same state its own way.
+    virtual QString Titulo() const;
+    virtual void SetTitulo(const QString &pTitulo);
+    virtual QString Mensagem() const;
+    virtual void SetMensagem(const QString &pMensagem);
+    virtual bool ButtonCancelar() const;
+    virtual void SetButtonCancelar(bool pVisivel);
+    virtual bool ProgressBarVisivel() const;
+    virtual void SetProgressBarVisivel(bool pVisivel);
     TAbsCancelEvent OnCancel;
 
-    void Progress(QObject *pSender, const QString &pMensagem, int pPos, int pMax, TProgressOperacao pOperacao);
+    virtual void Progress(QObject *pSender, const QString &pMensagem, int pPos, int pMax, TProgressOperacao pOperacao);
     // Whole percent a step shows: pPos of pMax, 0 for a maximum below 1,
     // clamped to 0..100.
     static int Percentual(int pPos, int pMax);
 
-    void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
+    virtual void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
     void Btn_CancelarClick();
 
     QWidget *Pnl_GeralNovo = nullptr;

@@ -3,7 +3,9 @@
 #include "ui/TDialogosMensagem.h"
 #include "ui/touch/Tf_ExceptionDashboard2FMX.h"
 #include "ui/touch/Tf_MessageBoxFMX.h"
+#include "ui/touch/Tf_ProgressFMX.h"
 #include "ui/touch/Tf_ToastFMX.h"
+#include "ui/touch/TfOtr_ConsultaTipoFMX.h"
 
 void TDialogosFMX::Instalar(TDialogosMensagem &d)
 {
@@ -17,4 +19,6 @@ void TDialogosFMX::Instalar(TDialogosMensagem &d)
         Tf_ExceptionDashboard2FMX::GetInstance()->SetException(e);
     };
     d.ToastFMX = [](const QString &texto, int tempo) { Tf_ToastFMX::GetInstance()->SetAviso(texto, tempo); };
+    Tf_ProgressFMX::RegistrarProgressFMX();
+    TfOtr_ConsultaTipoFMX::RegistrarConsultaTipoFMX();
 }

@@ -6,11 +6,14 @@
 #include "core/util/TPF_GeralCores.h"
 #include "platform/fmx/TFmxControles.h"
 #include "platform/fmx/TKelvorFMXListView.h"
+#include "platform/fmx/TSlidePageControl.h"
 #include "platform/widgets/TTeclas.h"
 #include "ui/TComponentes.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_InterfaceServicos.h"
+#include "ui/touch/TKelvorTouchComboBox.h"
 #include "ui/touch/TPF_FMXHooks.h"
+#include "ui/touch/TPF_KelvorTouchComboDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,8 +121,32 @@ void estilizarBotao(TButtonView *b)
 }
 
 // Styles one control by its style name.
+void focarProximo(QWidget *pForm);
+
+// Every touch combo box gets the full-screen pick list and, after a pick,
+// hands the focus on to the next control.
+template <class TCombo>
+bool estilizarCombo(QObject *o)
+{
+    auto *combo = dynamic_cast<TCombo *>(o);
+    if (!combo)
+        return false;
+    combo->SetDialog(std::make_unique<TPF_KelvorTouchComboDialog>(QStringLiteral("Selecione uma Opção")));
+    combo->TextView()->SetPaddingEsquerdo(5);
+    combo->TextView()->SetCorTexto(cor("CorFonte"));
+    combo->SetBordaFoco(cor("CorTitulo"));
+    combo->OnAfterSelect = [anterior = combo->OnAfterSelect, combo](QObject *s) {
+        if (anterior)
+            anterior(s);
+        focarProximo(TPF_InterfaceFMX::RetornaFormParent(combo));
+    };
+    return true;
+}
+
 void estilizarPDV(QObject *o)
 {
+    if (estilizarCombo<TKelvorTouchComboBox>(o) || estilizarCombo<TKelvorTouchComboBoxText>(o))
+        return;
     if (auto *e = dynamic_cast<TFmxEdit *>(o))
         estilizarEntrada(e);
     else if (auto *m = dynamic_cast<TFmxMemo *>(o))
@@ -132,6 +159,12 @@ void estilizarPDV(QObject *o)
     const TAlphaColor c = TPF_InterfaceFMX::GetCor(controle->StyleName());
     if (auto *b = dynamic_cast<TButtonView *>(o); b && exatamente<TButtonView>(o)) {
         estilizarBotao(b);
+    } else if (auto *paginas = dynamic_cast<TSlidePageControl *>(o)) {
+        paginas->setFocusPolicy(Qt::NoFocus);
+        if (c == 0)
+            return;
+        paginas->SetCorAbaAtiva(c);
+        paginas->SetIndicatorColor(c);
     } else if (auto *lista = dynamic_cast<TKelvorFMXListView *>(o)) {
         if (c == 0)
             return;
