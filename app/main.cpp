@@ -17,6 +17,7 @@
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
 #include "access/forms/TfCad_UsuarioPerfil.h"
+#include "access/forms/TfCad_Usuario.h"
 #include "access/forms/TfCfg_Permissoes.h"
 #include "access/forms/TfCfg_PermissoesPerfil.h"
 #include "access/forms/TfCad_UsuarioSenha.h"
@@ -98,6 +99,7 @@ void ligarServicos()
     TfLoginBase::Instalar();
     TfCad_UsuarioSenha::Registrar();
     TfCad_UsuarioPerfil::Registrar();
+    TfCad_Usuario::Registrar();
     TfCfg_Permissoes::Registrar();
     TfCfg_PermissoesPerfil::Registrar();
     TPF_ControleUsuarioTela::Instalar();
