@@ -20,6 +20,7 @@
 #include "access/forms/TfCad_Usuario.h"
 #include "access/forms/TfCfg_Permissoes.h"
 #include "access/forms/TfCfg_PermissoesPerfil.h"
+#include "access/forms/TfRel_Usuario.h"
 #include "access/forms/TfCad_UsuarioSenha.h"
 #include "access/forms/TfLoginBase.h"
 #include "ui/lookup/TConsultaGenerica.h"
@@ -102,6 +103,7 @@ void ligarServicos()
     TfCad_Usuario::Registrar();
     TfCfg_Permissoes::Registrar();
     TfCfg_PermissoesPerfil::Registrar();
+    TfRel_Usuario::Registrar();
     TPF_ControleUsuarioTela::Instalar();
     RegistrarTelasFerramentas();
     TfOtr_SQLDML::PermissaoAdministrador = [] { return TPF_ControleUsuario::PermissaoAdministrador(); };

@@ -4,6 +4,9 @@
 #include "access/TCns_Usuario.h"
 #include "access/TOtr_Usuario.h"
 #include "access/forms/TConsultasAcesso.h"
+#include "access/forms/TDMRel_UsuarioCartaoCodigo.h"
+#include "access/forms/TfOtr_GerarCracha.h"
+#include "core/data/TAbsTransaction.h"
 #include "access/forms/TGroupBoxDinamico.h"
 #include "access/forms/TfLoginEstilo.h"
 #include "core/config/GSysCfg.h"
@@ -58,15 +61,32 @@ QValidator *SoDigitos(QObject *pDono)
 
 TfCad_Usuario::TImprimeCracha &TfCad_Usuario::ImprimeCracha()
 {
-    static TImprimeCracha f = [](int, const QString &) {
-        throw TExceptionValidacao(QStringLiteral("A impressão de crachás não está disponível."));
+    static TImprimeCracha f = [](int pUsuario, const QString &pCodigo) {
+        TDMRel_UsuarioCartaoCodigo rel;
+        rel.Usuario = pUsuario;
+        rel.CodigoValidacao = pCodigo;
+        rel.Gerar();
     };
     return f;
 }
 
 TfCad_Usuario::TConfirmaCodigo &TfCad_Usuario::ConfirmaCodigo()
 {
-    static TConfirmaCodigo f = [](const QString &) { return QString(); };
+    static TConfirmaCodigo f = [](const QString &pHash) {
+        TfOtr_GerarCracha dialogo;
+        dialogo.FCodigo = pHash;
+        return dialogo.exec() == QDialog::Accepted ? dialogo.GetInfo().Codigo : QString();
+    };
+    return f;
+}
+
+TfCad_Usuario::TImprimeTodos &TfCad_Usuario::ImprimeTodos()
+{
+    static TImprimeTodos f = [](const QHash<int, QString> &pCodigos) {
+        TDMRel_UsuarioCartaoCodigo rel;
+        rel.CodigosValidacao = pCodigos;
+        rel.GerarTodos();
+    };
     return f;
 }
 
@@ -155,6 +175,7 @@ TfCad_Usuario::TfCad_Usuario(QWidget *parent, TAbsDataBase *pBase)
     ui->Btn_ResetarSenha->OnClick = acao(&TfCad_Usuario::Btn_ResetarSenhaClick);
     ui->Btn_GerarCodigo->OnClick = acao(&TfCad_Usuario::Btn_GerarCodigoClick);
     ui->Btn_GerarCracha->OnClick = acao(&TfCad_Usuario::Btn_GerarCrachaClick);
+    ui->Btn_RegTodosCrachas->OnClick = acao(&TfCad_Usuario::Btn_RegTodosCrachasClick);
     ui->Pgc_Cadastro->OnChange = acao(&TfCad_Usuario::PaginaMudou);
     ui->DBCbx_Tipo->OnChange = acao(&TfCad_Usuario::TipoMudou);
     ui->Ed_Confirmacao->OnExit = acao(&TfCad_Usuario::ConfirmacaoSaiu);
@@ -479,6 +500,55 @@ void TfCad_Usuario::Btn_GerarCrachaClick()
     const QString digitado = ConfirmaCodigo()(codigo);
     if (!digitado.isEmpty())
         ImprimeCracha()(id, digitado);
+}
+
+void TfCad_Usuario::Btn_RegTodosCrachasClick()
+{
+    if (!TPF_Mensagem::Confirmacao(
+            QStringLiteral("Serão gerados novos códigos de validação para todos os usuários.\rApós este procedimento, "
+                           "os códigos antigos não poderão mais ser utilizados.\r\rDeseja realmente regerar todos os "
+                           "crachás?")))
+        return;
+    QList<int> ativos;
+    {
+        TCns_Usuario consulta(nullptr, FBase);
+        consulta.FStatus = 0;
+        consulta.Abrir();
+        for (consulta.DtSet()->First(); !consulta.DtSet()->Eof(); consulta.DtSet()->Next())
+            ativos << consulta.DtSet()->FieldByName(kIdCadUsu)->AsInteger();
+        consulta.Fechar(true);
+    }
+    // Every new code goes in one transaction and the badges print only after
+    // it committed: a failure half-way keeps every old code working instead
+    // of leaving earlier users with codes nobody can print any more.
+    QHash<int, QString> codigos;
+    TAbsTransaction *tr = FCadastro->Transaction();
+    int atual = 0;
+    tr->StartTransaction();
+    try {
+        for (int id : ativos) {
+            atual = id;
+            FCadastro->LoadFromDB({id});
+            FCadastro->Editar();
+            const QString codigo = NovoCodigo();
+            FCadastro->DtSet()->FieldByName(kCodigo)->SetValue(codigo);
+            FCadastro->Gravar();
+            FCadastro->SendToDB();
+            codigos.insert(id, codigo);
+        }
+        tr->Commit();
+    } catch (...) {
+        if (Editando())
+            FCadastro->Cancelar();
+        tr->Rollback();
+        FConsulta->Fechar(true);
+        ui->Pgc_Cadastro->setCurrentIndex(PgCadUsuConsulta);
+        throw TExceptionValidacao(QStringLiteral("Não foi possível gerar o crachá ID ") + QString::number(atual) +
+                                  QStringLiteral(". Verifique as configurações do Cadastro de Usuário!"));
+    }
+    FConsulta->Fechar(true);
+    ui->Pgc_Cadastro->setCurrentIndex(PgCadUsuConsulta);
+    ImprimeTodos()(codigos);
 }
 
 void TfCad_Usuario::Btn_PesquisarClick()

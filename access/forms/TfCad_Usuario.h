@@ -7,6 +7,7 @@
 // hash, so a badge is printed while the plain code is known (or after the
 // operator types it again).
 
+#include <QHash>
 #include <QVariant>
 #include <QWidget>
 
@@ -46,6 +47,8 @@ public:
     void Btn_ResetarSenhaClick();
     void Btn_GerarCodigoClick();
     void Btn_GerarCrachaClick();
+    // Hidden on the screen: new codes for every active user, then badges.
+    void Btn_RegTodosCrachasClick();
     bool FormCloseQuery() const;
 
     // The badge of one user with its plain code (the badge report);
@@ -56,6 +59,9 @@ public:
     // when cancelled. Replaceable.
     using TConfirmaCodigo = std::function<QString(const QString &pHash)>;
     static TConfirmaCodigo &ConfirmaCodigo();
+    // The badges of all active users with their new codes; replaceable.
+    using TImprimeTodos = std::function<void(const QHash<int, QString> &pCodigos)>;
+    static TImprimeTodos &ImprimeTodos();
     // The password a reset gives (six digits): the setting
     // KELVOR_SENHA_RESET, by default the delivered 580264.
     static QString SenhaReset();
