@@ -150,6 +150,13 @@ TfCad_Usuario::TfCad_Usuario(QWidget *parent, TAbsDataBase *pBase)
     ui->DBGrd_Consulta->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 400);
     ui->DBGrd_Consulta->AddColumn(QStringLiteral("STATUS"), QStringLiteral("Status"), 80);
     ui->DBGrd_Consulta->SetDataSource(FConsulta->DataSource());
+    // The grid shows the status by name, not by its stored number.
+    FConsulta->DtSet()->AddAfterOpen([](TAbsQuery *pQuery) {
+        if (TField *status = pQuery->FindField(QStringLiteral("STATUS")))
+            status->OnGetText = [](TField &f, QString &pTexto, bool) {
+                pTexto = f.IsNull() ? QString() : TCad_Usuario::TextosStatus().value(f.AsInteger());
+            };
+    });
 
     ui->Gbx_PesquisaAvancada->CaptionAberto = QStringLiteral(" - Pesquisa Avançada");
     ui->Gbx_PesquisaAvancada->CaptionFechado = QStringLiteral(" + Pesquisa Avançada");

@@ -191,6 +191,12 @@ TEST_F(CadUsuarioTela, TheSecondGeneratedCodeIsPrintedAndSavedAsItsHash)
     EXPECT_EQ(Coluna(5, "NEW_CODIGO_VALIDACAO").toString(), TOtr_Usuario::HashCodigo(segundo));
 }
 
+TEST_F(CadUsuarioTela, TheGridShowsTheStatusByName)
+{
+    Selecionar(5);
+    EXPECT_EQ(form->Consulta()->DtSet()->FieldByName(QStringLiteral("STATUS"))->DisplayText(), QStringLiteral("Ativo"));
+}
+
 TEST_F(CadUsuarioTela, ASingleTermThatIsACodeOpensThatUser)
 {
     Edit("Ed_Consulta")->setText(QStringLiteral("5"));
