@@ -17,6 +17,10 @@
 #include "access/TOtr_Usuario.h"
 #include "access/T_Login.h"
 #include "access/forms/TfCad_UsuarioPerfil.h"
+#include "access/forms/TfCad_Usuario.h"
+#include "access/forms/TfCfg_Permissoes.h"
+#include "access/forms/TfCfg_PermissoesPerfil.h"
+#include "access/forms/TfRel_Usuario.h"
 #include "access/forms/TfCad_UsuarioSenha.h"
 #include "access/forms/TfLoginBase.h"
 #include "ui/lookup/TConsultaGenerica.h"
@@ -96,6 +100,10 @@ void ligarServicos()
     TfLoginBase::Instalar();
     TfCad_UsuarioSenha::Registrar();
     TfCad_UsuarioPerfil::Registrar();
+    TfCad_Usuario::Registrar();
+    TfCfg_Permissoes::Registrar();
+    TfCfg_PermissoesPerfil::Registrar();
+    TfRel_Usuario::Registrar();
     TPF_ControleUsuarioTela::Instalar();
     RegistrarTelasFerramentas();
     TfOtr_SQLDML::PermissaoAdministrador = [] { return TPF_ControleUsuario::PermissaoAdministrador(); };
