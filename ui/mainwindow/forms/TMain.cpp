@@ -280,7 +280,12 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
 void TMain::TelaFechada(QWidget *pTela)
 {
     RemoveLista(captionDe(pTela));
-    if (TelasAbertas() == 0 && FDashboardJanela) {
+    // The screen of the tab that is current now comes to the front, or the
+    // home board when none is left.
+    const int atual = getTbCtrl()->currentIndex();
+    if (atual >= 0)
+        AtivarTela(getTbCtrl()->tabText(atual));
+    else if (TelasAbertas() == 0 && FDashboardJanela) {
         FDashboardJanela->showMaximized();
         FAreaMdi->setActiveSubWindow(FDashboardJanela);
     }
@@ -484,6 +489,8 @@ IDashboard *TMain::getDashboard()
     if (!FDashboardJanela) {
         auto *meuSistema = new TMeuSistema;
         FDashboardJanela = FAreaMdi->addSubWindow(meuSistema);
+        // Closed by a logout that a screen then refuses, it comes back.
+        FDashboardJanela->setAttribute(Qt::WA_DeleteOnClose, false);
         semMoldura(FDashboardJanela);
         FDashboardJanela->showMaximized();
     }
