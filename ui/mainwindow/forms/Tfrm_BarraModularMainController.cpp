@@ -98,8 +98,12 @@ Tfrm_BarraModularMainController::Tfrm_BarraModularMainController(QWidget *AOwner
     TbCtrl_Forms->setElideMode(Qt::ElideNone);
     TbCtrl_Forms->setUsesScrollButtons(true);
     // The current tab in bold over the highlight bar's colour.
-    TbCtrl_Forms->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; "
-                                               "border-bottom: 3px solid #F09B14; }"));
+    TbCtrl_Forms->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 4px 12px; margin-right: 2px; background: #E6E9EE; color: #333333; "
+        "border: 1px solid #C5CAD3; border-bottom: none; border-top-left-radius: 4px; border-top-right-radius: 4px; }"
+        "QTabBar::tab:hover { background: #F2F4F7; }"
+        "QTabBar::tab:selected { background: white; color: black; font-weight: bold; "
+        "border-bottom: 3px solid #F09B14; }"));
     TbCtrl_Forms->installEventFilter(this);
     coluna->addWidget(TbCtrl_Forms);
     connect(TbCtrl_Forms, &QTabBar::currentChanged, this, [this](int i) { TbCtrl_FormsChange(i); });
@@ -113,10 +117,14 @@ Tfrm_BarraModularMainController::Tfrm_BarraModularMainController(QWidget *AOwner
     CmbBox_Forms->setVisible(FModoLista);
     Btn_Fechar->setVisible(false);
     TbCtrl_Forms->setVisible(!FModoLista);
-    if (areaTela(this).width() < 1920) {
-        JvArrowBtn_AcessoRemoto->setText(QString());
-        JvArrowBtn_AcessoRemoto->setFixedWidth(30);
-    }
+    // Narrow screens get the short caption (the button has no picture to
+    // stand alone, and an empty button would not be found).
+    if (areaTela(this).width() < 1920)
+        JvArrowBtn_AcessoRemoto->setText(QStringLiteral("Remoto"));
+    // Below 1366 px the row must fit without widening the window.
+    if (areaTela(this).width() < 1366)
+        if (auto *suporte = findChild<QToolButton *>(QStringLiteral("JvArwBtn_Suporte")))
+            suporte->setText(QStringLiteral("Suporte"));
     if (!programaUtilitario()) {
         TSysCfg *cfg = GSysCfg();
         JvArwBtn_Modulos->setVisible(cfg && cfg->Geral() && cfg->Geral()->ChinesModulo);
