@@ -272,6 +272,7 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
         if (janela && tela->isHidden() && janela->isVisible() && janela->property(kFechamentoLigado).toBool()) {
             janela->hide();
             TelaFechada(tela);
+            LiberarSeObrigatorio(janela);
         }
     }
     return QMainWindow::eventFilter(o, e);
@@ -291,6 +292,18 @@ void TMain::TelaFechada(QWidget *pTela)
     }
 }
 
+void TMain::LiberarSeObrigatorio(QMdiSubWindow *pJanela)
+{
+    // Freed, or kept hidden in its form variable for its next opening. The
+    // window goes once its close has run to the end.
+    QWidget *tela = pJanela->widget();
+    if (!tela || !T_MainValidaForm::FormObrigatorioFechamento(tela))
+        return;
+    pJanela->removeEventFilter(this);
+    tela->removeEventFilter(this);
+    pJanela->deleteLater();
+}
+
 bool TMain::FecharJanela(QMdiSubWindow *pJanela, QEvent *e)
 {
     e->ignore();
@@ -306,12 +319,7 @@ bool TMain::FecharJanela(QMdiSubWindow *pJanela, QEvent *e)
     }
     pJanela->hide();
     TelaFechada(tela);
-    // Freed, or kept hidden in its form variable for its next opening.
-    if (tela && T_MainValidaForm::FormObrigatorioFechamento(tela)) {
-        pJanela->removeEventFilter(this);
-        tela->removeEventFilter(this);
-        pJanela->deleteLater();
-    }
+    LiberarSeObrigatorio(pJanela);
     return true;
 }
 

@@ -92,6 +92,7 @@ private:
     void SetActive(QMdiSubWindow *pJanela);
     bool FecharJanela(QMdiSubWindow *pJanela, QEvent *e);
     void TelaFechada(QWidget *pTela);
+    void LiberarSeObrigatorio(QMdiSubWindow *pJanela);
     void LimparMenu(bool pManterNiveis);
     void RemoverNiveisVazios();
 

@@ -12,6 +12,7 @@
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
 #include "ui/mainwindow/forms/TDMRel_StatusCadastro.h"
+#include "ui/mainwindow/forms/TfOtr_MinhaAgenda.h"
 #include "ui/mainwindow/forms/TfOtr_TelaPendente.h"
 #include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
@@ -99,6 +100,7 @@ TfMain::TfMain(QWidget *parent) : TMain(parent)
         FBarraModular->AdicionarBotao(sql);
     }
     TfOtr_TelaPendente::Instalar();
+    TfOtr_MinhaAgenda::Registrar();
     TOtr_MainController::StatusCadastro = [] { TDMRel_StatusCadastro().Gerar(); };
 }
 

@@ -27,6 +27,7 @@
 #include "ui/mainwindow/TOtr_JanelasMain.h"
 #include "ui/mainwindow/TfspTaskbarTabMgr.h"
 #include "ui/mainwindow/forms/TfMain.h"
+#include "ui/mainwindow/forms/TfOtr_MinhaAgenda.h"
 #include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
 #include <QAction>
@@ -689,6 +690,13 @@ TEST_F(MainWindowTest, ReportsViewersAndDuplicatesAreFreedWhenClosedOrdinaryScre
         main->FecharTelaAtiva();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // A screen that closes itself (its own button) follows the same rule.
+    QPointer<QWidget> visualizador = abrir(*main, QStringLiteral("TfRel_Visualizador"));
+    ASSERT_TRUE(visualizador);
+    visualizador->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(visualizador.isNull());
+    EXPECT_EQ(main->TelasAbertas(), 0);
 }
 
 TEST_F(MainWindowTest, FecharSistemaEndsAfterTheQuestionOrKeepsARefusingScreenOpen)
@@ -753,6 +761,24 @@ TEST_F(MainWindowTest, TheThemeButtonRefusesWithoutItsModulePermission)
     ASSERT_TRUE(tema);
     tema->click();
     EXPECT_EQ(erros, QStringList{QStringLiteral("Acesso não permitido!")});
+}
+
+TEST_F(MainWindowTest, TheAgendaButtonOpensTheAgendaWhichShowsTheAppointmentAndIsFreedOnClose)
+{
+    auto *botao = main->BarraModular()->findChild<QToolButton *>(QStringLiteral("JvArwBtn_MinhaAgenda"));
+    ASSERT_TRUE(botao);
+    botao->click();
+    EXPECT_EQ(pedidas.constLast(), QStringLiteral("TfOtr_MinhaAgenda"));
+    QPointer<QWidget> agenda = TVariaveisForm::Variavel(QStringLiteral("TfOtr_MinhaAgenda"));
+    auto *tela = dynamic_cast<TfOtr_MinhaAgenda *>(agenda.data());
+    ASSERT_TRUE(tela);
+    EXPECT_EQ(abas(main->getTbCtrl()), QStringList{"Minha Agenda"});
+    tela->GetAgendamento(1, 22, 333, 4, 5, QStringLiteral("Visita"));
+    EXPECT_TRUE(tela->Texto().contains(QStringLiteral("Agendamento: 333")));
+    EXPECT_TRUE(tela->Texto().contains(QStringLiteral("Título: Visita")));
+    main->FecharTelaAtiva();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(agenda.isNull());
 }
 
 } // namespace
