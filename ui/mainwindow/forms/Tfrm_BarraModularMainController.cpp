@@ -11,6 +11,7 @@
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
+#include "ui/mainwindow/T_Navegador.h"
 #include "ui/mainwindow/TfspTaskbarTabMgr.h"
 #include "ui/mainwindow/forms/TMain.h"
 
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -250,6 +252,7 @@ void Tfrm_BarraModularMainController::CriarBotoes()
     QToolButton *assinatura = Botao(QStringLiteral("JvArwBtn_GerarAssinatura"), QStringLiteral("Assinatura"),
                                     QStringLiteral("Gerar Assinatura E-mail"));
     assinatura->setVisible(false);
+    clique(assinatura, [] { JvArwBtn_GerarAssinaturaClick(); });
     FLinha->addWidget(assinatura);
 
     QToolButton *logout = Botao(QStringLiteral("JvArwBtn_Logout"), QStringLiteral("Sair"), QStringLiteral("Fazer Logoff"));
@@ -511,4 +514,15 @@ void Tfrm_BarraModularMainController::JvArwBtn_CorSistemaClick()
     TPF_Interface::CreateForm(TOtr_MainController::ClasseDaLinha(classe, QStringLiteral("Tema por Usuário")), tema,
                               Qt::WindowNoState, TFormShow::FSw_Modal, nullptr);
     delete tema.data();
+}
+
+void Tfrm_BarraModularMainController::JvArwBtn_GerarAssinaturaClick()
+{
+    // The maker's e-commerce host is a setting; without it there is no page.
+    const QString host = qEnvironmentVariable("KELVOR_ECOMMERCE_URL").trimmed();
+    if (host.isEmpty())
+        return;
+    QUrl url(host);
+    url.setPath(QStringLiteral("/sistemas/geradorassinatura/"));
+    T_Navegador::SetBrowserForm(QStringLiteral("Gerar Assinatura de E-Mail"), url.toString());
 }

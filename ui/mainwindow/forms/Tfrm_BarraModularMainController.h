@@ -35,6 +35,8 @@ public:
     void ShowAlerta();
     void JvArwBtn_MeuSistemaClick();
     void JvArwBtn_CorSistemaClick();
+    // The e-mail signature generator (its button is hidden).
+    static void JvArwBtn_GerarAssinaturaClick();
     // Middle click on a tab: closes it, keeping the neighbour current.
     void FecharAbaMeio(int pIndice);
     // The current tab after the middle-clicked tab d closed, when b was
