@@ -13,7 +13,9 @@
 #include "ui/IMainForm.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/mainwindow/TOtr_JanelasMain.h"
 #include "ui/mainwindow/T_Navegador.h"
+#include "ui/mainwindow/TfspTaskbarTabMgr.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,7 +49,9 @@ QString TOtr_MainControllerGenerica::SecaoPesquisa()
 void TOtr_MainControllerGenerica::Inicializar(IMainFormMenus *pMain)
 {
     FMainForm = pMain;
-    // The taskbar tabs and the tab popup come with their own areas.
+    // The taskbar tabs belong to the main window; the tab popup comes with its own area.
+    delete FActTaskBar;
+    FActTaskBar = TOtr_JanelasMain::CriarTaskbar(pMain);
     delete FTimerInicializacao;
     FTimerInicializacao = new QTimer(this);
     FTimerInicializacao->setInterval(300);
@@ -191,4 +195,19 @@ void TOtr_MainControllerGenerica::OrdernarLista()
 TSysPermicao TOtr_MainControllerGenerica::PermissaoTipo(const TSysModulo &pModulo) const
 {
     return PermissaoModuloTipo(pModulo);
+}
+
+void TOtr_MainControllerGenerica::clickFechar(QObject *)
+{
+    TOtr_JanelasMain::Fechar(dynamic_cast<IMainForm *>(FMainForm), FActTaskBar);
+}
+
+void TOtr_MainControllerGenerica::clickLogout(QObject *)
+{
+    TOtr_JanelasMain::Logout(dynamic_cast<IMainForm *>(FMainForm), FActTaskBar);
+}
+
+void TOtr_MainControllerGenerica::clickMinimize(QObject *)
+{
+    TOtr_JanelasMain::Minimizar();
 }

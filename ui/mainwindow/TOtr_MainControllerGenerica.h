@@ -19,6 +19,7 @@
 
 class IMainFormMenus;
 class TIniFile;
+class TfspTaskbarTabMgr;
 class QTimer;
 
 // One registered menu entry: the handler it had before the counter took its
@@ -69,6 +70,25 @@ public:
 
     // The section of the counts in "PESQUISA.INI": the executable's file name.
     static QString SecaoPesquisa();
+
+    // "Fechar sistema", "Fazer Logoff" and minimising (the sender is not read).
+    void clickFechar(QObject *Sender);
+    void clickLogout(QObject *Sender);
+    void clickMinimize(QObject *Sender);
+
+    // What the classic top bar's buttons ask for. Their areas fill them; until
+    // then they do nothing.
+    virtual void ShowSearchMenu() {}
+    virtual void showLinkUteis(int) {}
+    virtual void showKelvorUtil(int) {}
+    virtual void showOutrasSolucoes(int) {}
+    virtual void showModuloChines(int) {}
+    virtual void clickShowStatusReplicacao() {}
+    virtual void clickAcessoRemoto() {}
+    virtual void AbrirCentralAlertas() {}
+
+    // One taskbar tab per open screen (made with the main window).
+    QPointer<TfspTaskbarTabMgr> FActTaskBar;
 
     QHash<QObject *, TMenuRec> FRecMenu;
     QList<TEventos> FEventos;

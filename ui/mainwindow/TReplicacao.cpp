@@ -17,3 +17,9 @@ bool TReplicacao::Desconectada()
         nullptr, true);
     return !atraso.isNull();
 }
+
+bool TReplicacao::Replica()
+{
+    return TPF_DataBase::TableExists(QStringLiteral("CHANGE_SATELITE")) ||
+           TPF_DataBase::TableExists(QStringLiteral("CHANGE_CENTRAL"));
+}

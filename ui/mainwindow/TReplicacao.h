@@ -8,4 +8,6 @@ class TReplicacao
 public:
     TReplicacao() = delete;
     static bool Desconectada();
+    // The base has a changes table at all.
+    static bool Replica();
 };

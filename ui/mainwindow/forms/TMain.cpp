@@ -12,6 +12,8 @@
 #include "ui/TPF_Mensagem.h"
 #include "ui/main/TAlertas.h"
 #include "ui/mainwindow/TOtr_MainController.h"
+#include "ui/mainwindow/T_MainValidaForm.h"
+#include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -76,32 +78,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     FMainMenu->setNativeMenuBar(false);
     FLayout->addWidget(FMainMenu);
 
-    FBarraModular = new QWidget(central);
-    FBarraModular->setObjectName(QStringLiteral("frm_BarraModular"));
-    auto *barra = new QHBoxLayout(FBarraModular);
-    barra->setContentsMargins(4, 2, 4, 2);
-    FTbCtrl = new QTabBar(FBarraModular);
-    FTbCtrl->setObjectName(QStringLiteral("TbCtrl"));
-    FTbCtrl->setTabsClosable(true);
-    FTbCtrl->setExpanding(false);
-    FTbCtrl->setDocumentMode(true);
-    FTbCtrl->setElideMode(Qt::ElideNone);
-    barra->addWidget(FTbCtrl, 1);
-    FPopMaisAcessados = new QMenu(FBarraModular);
-    FPopMaisAcessados->setObjectName(QStringLiteral("PopMn_MaisAcessados"));
-    FBtnMaisAcessados = new QToolButton(FBarraModular);
-    FBtnMaisAcessados->setObjectName(QStringLiteral("Btn_MaisAcessados"));
-    FBtnMaisAcessados->setText(QStringLiteral("Mais acessadas"));
-    FBtnMaisAcessados->setToolTip(QStringLiteral("As telas que você mais usa"));
-    FBtnMaisAcessados->setMenu(FPopMaisAcessados);
-    FBtnMaisAcessados->setPopupMode(QToolButton::InstantPopup);
-    barra->addWidget(FBtnMaisAcessados);
-    auto *fechar = new QToolButton(FBarraModular);
-    fechar->setObjectName(QStringLiteral("Btn_Fechar"));
-    fechar->setText(QStringLiteral("Fechar tela"));
-    fechar->setToolTip(QStringLiteral("Fecha a tela ativa"));
-    connect(fechar, &QToolButton::clicked, this, [this] { FecharTelaAtiva(); });
-    barra->addWidget(fechar);
+    FBarraModular = new Tfrm_BarraModularMainController(central, this);
     FLayout->addWidget(FBarraModular);
 
     FAreaMdi = new QMdiArea(central);
@@ -119,14 +96,6 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     FLayout->addWidget(FPnlCarregandoTela);
     setCentralWidget(central);
 
-    connect(FTbCtrl, &QTabBar::tabBarClicked, this, [this](int i) {
-        if (i >= 0)
-            AtivarTela(FTbCtrl->tabText(i));
-    });
-    connect(FTbCtrl, &QTabBar::tabCloseRequested, this, [this](int i) {
-        AtivarTela(FTbCtrl->tabText(i));
-        FecharTelaAtiva();
-    });
     connect(FAreaMdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) { SetActive(w); });
 
     // The work area of the screen, from its top-left corner.
@@ -142,7 +111,7 @@ TMain::~TMain()
     // The area and the bar signal while the children are torn down, after
     // this part of the window is gone.
     disconnect(FAreaMdi, nullptr, this, nullptr);
-    disconnect(FTbCtrl, nullptr, this, nullptr);
+    FBarraModular->SetTabCtrlz()->blockSignals(true);
     // The entries go while the bindings they are removed from still exist.
     LimparMenu(false);
     if (GMainController()->FMainForm == this)
@@ -248,32 +217,36 @@ void TMain::SetActiveClose(QPointer<QWidget> &pFormVariavel)
 void TMain::AddFormLista(QPointer<QWidget> &pFormVariavel)
 {
     const QString caption = captionDe(pFormVariavel);
-    if (caption.isEmpty())
-        return;
-    for (int i = 0; i < FTbCtrl->count(); ++i)
-        if (FTbCtrl->tabText(i) == caption) {
-            FTbCtrl->setCurrentIndex(i);
-            return;
-        }
-    FTbCtrl->setCurrentIndex(FTbCtrl->addTab(caption));
+    if (!caption.isEmpty())
+        FBarraModular->AddLista(pFormVariavel->windowTitle());
 }
 
 void TMain::RemoveLista(const QString &pCaption)
 {
-    for (int i = FTbCtrl->count() - 1; i >= 0; --i)
-        if (FTbCtrl->tabText(i) == pCaption)
-            FTbCtrl->removeTab(i);
+    FBarraModular->RemoveLista(pCaption);
 }
 
 void TMain::SetActive(QMdiSubWindow *pJanela)
 {
-    if (!pJanela)
-        return;
-    const QString caption = captionDe(pJanela->widget());
-    const QSignalBlocker bloqueio(FTbCtrl);
-    for (int i = 0; i < FTbCtrl->count(); ++i)
-        if (FTbCtrl->tabText(i) == caption)
-            FTbCtrl->setCurrentIndex(i);
+    if (pJanela && pJanela->widget() && pJanela != FDashboardJanela)
+        FBarraModular->SetActive(pJanela->widget()->windowTitle());
+}
+
+QTabBar *TMain::getTbCtrl() const
+{
+    return FBarraModular->SetTabCtrlz();
+}
+
+QMenu *TMain::PopupMaisAcessados() const
+{
+    return FBarraModular->PopMaisAcessados();
+}
+
+void TMain::MostrarMeuSistema()
+{
+    getDashboard();
+    FDashboardJanela->showMaximized();
+    FAreaMdi->setActiveSubWindow(FDashboardJanela);
 }
 
 void TMain::AtivarTela(const QString &pCaption)
@@ -299,6 +272,7 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
         if (janela && tela->isHidden() && janela->isVisible() && janela->property(kFechamentoLigado).toBool()) {
             janela->hide();
             TelaFechada(tela);
+            LiberarSeObrigatorio(janela);
         }
     }
     return QMainWindow::eventFilter(o, e);
@@ -307,10 +281,27 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
 void TMain::TelaFechada(QWidget *pTela)
 {
     RemoveLista(captionDe(pTela));
-    if (FTbCtrl->count() == 0 && FDashboardJanela) {
+    // The screen of the tab that is current now comes to the front, or the
+    // home board when none is left.
+    const int atual = getTbCtrl()->currentIndex();
+    if (atual >= 0)
+        AtivarTela(getTbCtrl()->tabText(atual));
+    else if (TelasAbertas() == 0 && FDashboardJanela) {
         FDashboardJanela->showMaximized();
         FAreaMdi->setActiveSubWindow(FDashboardJanela);
     }
+}
+
+void TMain::LiberarSeObrigatorio(QMdiSubWindow *pJanela)
+{
+    // Freed, or kept hidden in its form variable for its next opening. The
+    // window goes once its close has run to the end.
+    QWidget *tela = pJanela->widget();
+    if (!tela || !T_MainValidaForm::FormObrigatorioFechamento(tela))
+        return;
+    pJanela->removeEventFilter(this);
+    tela->removeEventFilter(this);
+    pJanela->deleteLater();
 }
 
 bool TMain::FecharJanela(QMdiSubWindow *pJanela, QEvent *e)
@@ -326,9 +317,9 @@ bool TMain::FecharJanela(QMdiSubWindow *pJanela, QEvent *e)
         if (!pergunta.isAccepted())
             return true;
     }
-    // Kept for its next opening until the release rule of each screen arrives.
     pJanela->hide();
     TelaFechada(tela);
+    LiberarSeObrigatorio(pJanela);
     return true;
 }
 
@@ -368,7 +359,7 @@ QMdiSubWindow *TMain::JanelaDashboard() const
 
 int TMain::TelasAbertas() const
 {
-    return FTbCtrl->count();
+    return getTbCtrl()->count();
 }
 
 // --- menus -------------------------------------------------------------------
@@ -465,7 +456,8 @@ void TMain::SetMenuItens()
 void TMain::PreencheTelasMaisAcessadas()
 {
     // Filled anew after each sort: the entries point into the sorted list.
-    FPopMaisAcessados->clear();
+    QMenu *popup = PopupMaisAcessados();
+    popup->clear();
     TOtr_MainController *controller = GMainController();
     const int n = qMin<qsizetype>(10, controller->FEventos.size());
     for (int i = 0; i < n; ++i) {
@@ -481,7 +473,7 @@ void TMain::PreencheTelasMaisAcessadas()
         if (pai && !pai->title().trimmed().isEmpty())
             caption += pai->title() + QStringLiteral(" ->");
         caption += acao->text();
-        QAction *item = FPopMaisAcessados->addAction(caption);
+        QAction *item = popup->addAction(caption);
         item->setProperty("Tag", i);
         connect(item, &QAction::triggered, this, [this, item] {
             try {
@@ -491,7 +483,8 @@ void TMain::PreencheTelasMaisAcessadas()
             }
         });
     }
-    FBtnMaisAcessados->setEnabled(!FPopMaisAcessados->isEmpty());
+    if (auto *botao = FBarraModular->findChild<QToolButton *>(QStringLiteral("JvArrBtn_MaisAcessados")))
+        botao->setEnabled(!popup->isEmpty());
 }
 
 QHash<QObject *, TMenuRec> *TMain::getRecMenu()
@@ -504,6 +497,8 @@ IDashboard *TMain::getDashboard()
     if (!FDashboardJanela) {
         auto *meuSistema = new TMeuSistema;
         FDashboardJanela = FAreaMdi->addSubWindow(meuSistema);
+        // Closed by a logout that a screen then refuses, it comes back.
+        FDashboardJanela->setAttribute(Qt::WA_DeleteOnClose, false);
         semMoldura(FDashboardJanela);
         FDashboardJanela->showMaximized();
     }

@@ -22,6 +22,7 @@ class QAction;
 class QTabBar;
 class QToolButton;
 class QVBoxLayout;
+class Tfrm_BarraModularMainController;
 
 class TMain : public QMainWindow, public IMainForm, public IMainFormMenus
 {
@@ -52,9 +53,12 @@ public:
     void AtivarTela(const QString &pCaption);
 
     QMenuBar *getMainMenu() const { return FMainMenu; }
-    QTabBar *getTbCtrl() const { return FTbCtrl; }
+    QTabBar *getTbCtrl() const;
+    Tfrm_BarraModularMainController *BarraModular() const { return FBarraModular; }
     QLabel *getPnlCarregandoTela() const { return FPnlCarregandoTela; }
-    QMenu *PopupMaisAcessados() const { return FPopMaisAcessados; }
+    QMenu *PopupMaisAcessados() const;
+    // The "Meu Sistema" board in front (the bar's button).
+    void MostrarMeuSistema();
 
     // The click handler of a menu entry (replaced by the use counter).
     std::function<void(QObject *)> OnClick(QObject *pMenu) const { return FOnClick.value(pMenu); }
@@ -79,7 +83,7 @@ protected:
 
     QVBoxLayout *FLayout = nullptr;
     QMenuBar *FMainMenu = nullptr;
-    QWidget *FBarraModular = nullptr;
+    Tfrm_BarraModularMainController *FBarraModular = nullptr;
 
 private:
     QAction *Folha(const QStringList &pCaminho, const QString &pMenu, bool pEnabled);
@@ -88,13 +92,11 @@ private:
     void SetActive(QMdiSubWindow *pJanela);
     bool FecharJanela(QMdiSubWindow *pJanela, QEvent *e);
     void TelaFechada(QWidget *pTela);
+    void LiberarSeObrigatorio(QMdiSubWindow *pJanela);
     void LimparMenu(bool pManterNiveis);
     void RemoverNiveisVazios();
 
     QMdiArea *FAreaMdi = nullptr;
-    QTabBar *FTbCtrl = nullptr;
-    QToolButton *FBtnMaisAcessados = nullptr;
-    QMenu *FPopMaisAcessados = nullptr;
     QLabel *FPnlCarregandoTela = nullptr;
     QPointer<QMdiSubWindow> FDashboardJanela;
     QList<QPointer<QAction>> FFolhas; // the menu's entries, in the order created

@@ -12,7 +12,9 @@
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
 #include "ui/mainwindow/forms/TDMRel_StatusCadastro.h"
+#include "ui/mainwindow/forms/TfOtr_MinhaAgenda.h"
 #include "ui/mainwindow/forms/TfOtr_TelaPendente.h"
+#include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -50,7 +52,7 @@ TfMain::TfMain(QWidget *parent) : TMain(parent)
     titulo->addStretch();
     auto *minimizar = new QPushButton(QStringLiteral("Minimizar"), FTitulo);
     minimizar->setObjectName(QStringLiteral("Btn_Minimizar"));
-    connect(minimizar, &QPushButton::clicked, this, [this] { showMinimized(); });
+    connect(minimizar, &QPushButton::clicked, this, [] { GMainController()->clickMinimize(nullptr); });
     titulo->addWidget(minimizar);
     FBtnFinalizar = new QPushButton(QStringLiteral("Finalizar Sistema"), FTitulo);
     FBtnFinalizar->setObjectName(QStringLiteral("Btn_Finalizar"));
@@ -84,7 +86,7 @@ TfMain::TfMain(QWidget *parent) : TMain(parent)
     // The SQL statement tool has no entry in the menu table: it sits in the
     // bar of open screens (its screen lets only administrators in).
     if (TRegistroForms::Registrada(QStringLiteral("TfOtr_SQLDML"))) {
-        auto *sql = new QToolButton(FBarraModular);
+        auto *sql = new QToolButton(this);
         sql->setObjectName(QStringLiteral("Btn_SQLDML"));
         sql->setText(QStringLiteral("SQL DML"));
         connect(sql, &QToolButton::clicked, this, [this] {
@@ -95,9 +97,10 @@ TfMain::TfMain(QWidget *parent) : TMain(parent)
                 TPF_Interface::ExceptionShow(this, e);
             }
         });
-        static_cast<QHBoxLayout *>(FBarraModular->layout())->insertWidget(1, sql);
+        FBarraModular->AdicionarBotao(sql);
     }
     TfOtr_TelaPendente::Instalar();
+    TfOtr_MinhaAgenda::Registrar();
     TOtr_MainController::StatusCadastro = [] { TDMRel_StatusCadastro().Gerar(); };
 }
 

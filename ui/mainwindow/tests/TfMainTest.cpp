@@ -23,10 +23,19 @@
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
 #include "ui/mainwindow/forms/TDMRel_StatusCadastro.h"
+#include "access/TLoginCredencialAutomatica.h"
+#include "ui/mainwindow/TOtr_JanelasMain.h"
+#include "ui/mainwindow/TfspTaskbarTabMgr.h"
 #include "ui/mainwindow/forms/TfMain.h"
+#include "ui/mainwindow/forms/TfOtr_MinhaAgenda.h"
+#include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -144,6 +153,7 @@ protected:
                                   [] { return new TelaTeste(QStringLiteral("Relatório de Clientes")); });
         TRegistroForms::Registrar(QStringLiteral("TfRel_Visualizador"),
                                   [] { return new TelaTeste(QStringLiteral("Visualizador")); });
+        TRegistroForms::Registrar(QStringLiteral("TfCad_Produto"), [] { return new TelaTeste(QStringLiteral("Produtos")); });
         TRegistroForms::Registrar(QStringLiteral("TfCad_Falha"), []() -> QWidget * {
             throw std::runtime_error("falhou ao criar");
         });
@@ -152,6 +162,14 @@ protected:
         c->FEventos.clear();
         c->FEventosRegistrados = false;
         c->FIniciado = false;
+        encerrarSalvo = TOtr_JanelasMain::EncerrarPrograma;
+        iniciarSalvo = TOtr_JanelasMain::IniciarPrograma;
+        TOtr_JanelasMain::EncerrarPrograma = [this] { ++encerrado; };
+        TOtr_JanelasMain::IniciarPrograma = [this](const QString &p, const QString &) {
+            iniciados << p;
+            credencialNoReinicio = TLoginCredencialAutomatica::CredencialExiste();
+            return true;
+        };
         main = std::make_unique<TfMain>();
         // The after-show work runs when a test asks for it, not on a slow run's timer.
         c->FTimerInicializacao->stop();
@@ -161,7 +179,10 @@ protected:
     void TearDown() override
     {
         main.reset();
-        for (const char *c : {"TfCad_Cliente", "TfRel_CadCliente", "TfRel_Visualizador", "TfCad_Falha"})
+        TOtr_JanelasMain::EncerrarPrograma = encerrarSalvo;
+        TOtr_JanelasMain::IniciarPrograma = iniciarSalvo;
+        TPF_Interface::CoresSistema().ModeloNavegacao = TNavegacao::TNav_Aba;
+        for (const char *c : {"TfCad_Cliente", "TfRel_CadCliente", "TfRel_Visualizador", "TfCad_Produto", "TfCad_Falha"})
             TRegistroForms::Remover(QString::fromLatin1(c));
         TPF_Geral::SetManipulandoCampos(false);
         TMain::PermissaoModulo = permissaoSalva;
@@ -198,6 +219,11 @@ protected:
     std::function<TSysPermicao(const TSysModulo &)> tipoSalvo;
     QStringList avisos, erros, perguntas, pedidas, recusadas, negados;
     std::deque<int> respostas;
+    std::function<void()> encerrarSalvo;
+    std::function<bool(const QString &, const QString &)> iniciarSalvo;
+    int encerrado = 0;
+    QStringList iniciados;
+    bool credencialNoReinicio = true;
     int administrador = 0;
     bool administradorConfirma = true;
     std::unique_ptr<TfMain> main;
@@ -499,6 +525,260 @@ TEST_F(MainWindowTest, TheRegistryStatusEntryCountsEachRoleByStatusInAPreview)
     EXPECT_TRUE(texto.startsWith(TDMRel_StatusCadastro::Titulo)) << texto.toStdString();
     EXPECT_TRUE(erros.isEmpty());
     EXPECT_EQ(main->TelasAbertas(), 0);
+}
+
+// --- the top bar, the taskbar tabs, closing and logout -------------------------
+
+namespace {
+
+QWidget *abrir(TfMain &pMain, const QString &pClasse)
+{
+    QPointer<QWidget> &v = TVariaveisForm::Variavel(pClasse);
+    pMain.ShowForm(v, TRegistroForms::Classe(pClasse));
+    return v;
+}
+
+void cliqueMeio(QTabBar *pAbas, int pIndice)
+{
+    const QPoint p = pAbas->tabRect(pIndice).center();
+    QMouseEvent e(QEvent::MouseButtonPress, p, pAbas->mapToGlobal(p), Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pAbas, &e);
+}
+
+QStringList abas(const QTabBar *pAbas)
+{
+    QStringList l;
+    for (int i = 0; i < pAbas->count(); ++i)
+        l << pAbas->tabText(i);
+    return l;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryOpenScreenHasOneTabAndOneTaskbarTabKeptInStepByTrimmedCaption)
+{
+    TfspTaskbarTabMgr *taskbar = GMainController()->FActTaskBar;
+    ASSERT_TRUE(taskbar);
+    EXPECT_FALSE(taskbar->Active()); // no taskbar tabs on this desktop
+    for (const char *c : {"TfCad_Cliente", "TfCad_Produto", "TfRel_CadCliente"})
+        ASSERT_TRUE(abrir(*main, QString::fromLatin1(c)));
+    EXPECT_EQ(abas(main->getTbCtrl()), (QStringList{"Clientes", "Produtos", "Relatório de Clientes"}));
+    EXPECT_EQ(taskbar->TabCount(), 3);
+    EXPECT_EQ(main->getTbCtrl()->currentIndex(), 2);
+
+    Tfrm_BarraModularMainController *barra = main->BarraModular();
+    barra->AddLista(QStringLiteral("  Clientes "));
+    EXPECT_EQ(main->TelasAbertas(), 3);
+    EXPECT_EQ(barra->Combo()->count(), 3);
+    // A caption without a screen of exactly that caption gets no taskbar tab.
+    barra->AddLista(QStringLiteral("Sem Tela"));
+    EXPECT_EQ(main->TelasAbertas(), 4);
+    EXPECT_EQ(taskbar->TabCount(), 3);
+    barra->RemoveLista(QStringLiteral("Sem Tela "));
+    EXPECT_EQ(main->TelasAbertas(), 3);
+
+    // Clicking a tab shows its screen; the close button sits on the current tab.
+    main->getTbCtrl()->setCurrentIndex(0);
+    EXPECT_EQ(telaAtiva()->windowTitle(), QStringLiteral("Clientes"));
+    EXPECT_TRUE(main->getTbCtrl()->tabButton(0, QTabBar::RightSide)->isVisibleTo(main->getTbCtrl()));
+    EXPECT_FALSE(main->getTbCtrl()->tabButton(1, QTabBar::RightSide)->isVisibleTo(main->getTbCtrl()));
+    emit main->getTbCtrl()->tabCloseRequested(0);
+    EXPECT_EQ(abas(main->getTbCtrl()), (QStringList{"Produtos", "Relatório de Clientes"}));
+    EXPECT_EQ(taskbar->TabCount(), 2);
+
+    // Placing fields: a tab change is undone without a word.
+    const int antes = main->getTbCtrl()->currentIndex();
+    QWidget *ativa = telaAtiva();
+    TPF_Geral::SetManipulandoCampos(true);
+    main->getTbCtrl()->setCurrentIndex(antes == 0 ? 1 : 0);
+    cliqueMeio(main->getTbCtrl(), 0);
+    TPF_Geral::SetManipulandoCampos(false);
+    EXPECT_EQ(main->getTbCtrl()->currentIndex(), antes);
+    EXPECT_EQ(telaAtiva(), ativa);
+    EXPECT_EQ(main->TelasAbertas(), 2);
+    EXPECT_TRUE(avisos.isEmpty());
+}
+
+TEST_F(MainWindowTest, AMiddleClickClosesThatTabAndKeepsTheRightNeighbourCurrent)
+{
+    const struct
+    {
+        int b, d, restantes, esperado;
+    } casos[] = {{2, 0, 2, 1}, {1, 1, 1, 0}, {1, 1, 2, 1}, {0, 2, 2, 0}, {2, 2, 2, 1}, {0, 0, 0, -1}};
+    for (const auto &c : casos)
+        EXPECT_EQ(Tfrm_BarraModularMainController::IndiceAposFecharMeio(c.b, c.d, c.restantes), c.esperado)
+            << c.b << " " << c.d << " " << c.restantes;
+
+    for (const char *c : {"TfCad_Cliente", "TfCad_Produto", "TfRel_CadCliente"})
+        abrir(*main, QString::fromLatin1(c));
+    QTabBar *t = main->getTbCtrl();
+    // The last tab, current, closed: the new last one is current.
+    cliqueMeio(t, 2);
+    EXPECT_EQ(abas(t), (QStringList{"Clientes", "Produtos"}));
+    EXPECT_EQ(t->currentIndex(), 1);
+    EXPECT_EQ(telaAtiva()->windowTitle(), QStringLiteral("Produtos"));
+    // A tab left of the current one: the current screen stays current.
+    cliqueMeio(t, 0);
+    EXPECT_EQ(abas(t), QStringList{"Produtos"});
+    EXPECT_EQ(t->currentIndex(), 0);
+    EXPECT_EQ(GMainController()->FActTaskBar->TabCount(), 1);
+}
+
+TEST_F(MainWindowTest, InListModeOnlyTheSortedListAndFecharShowAndTheLastCloseHidesFechar)
+{
+    main.reset();
+    TPF_Interface::CoresSistema().ModeloNavegacao = TNavegacao::TNav_Lista;
+    main = std::make_unique<TfMain>();
+    TPF_Interface::SetFormPrincipal(main.get());
+    main->show();
+    Tfrm_BarraModularMainController *barra = main->BarraModular();
+    auto *fechar = barra->findChild<QToolButton *>(QStringLiteral("Btn_Fechar"));
+    ASSERT_TRUE(fechar);
+    EXPECT_TRUE(barra->Combo()->isVisible());
+    EXPECT_FALSE(main->getTbCtrl()->isVisible());
+    EXPECT_FALSE(fechar->isVisible());
+
+    abrir(*main, QStringLiteral("TfCad_Produto"));
+    abrir(*main, QStringLiteral("TfCad_Cliente"));
+    QStringList itens;
+    for (int i = 0; i < barra->Combo()->count(); ++i)
+        itens << barra->Combo()->itemText(i);
+    EXPECT_EQ(itens, (QStringList{"Clientes", "Produtos"}));
+    barra->Combo()->setCurrentIndex(1);
+    barra->CmbBox_FormsChange();
+    EXPECT_EQ(telaAtiva()->windowTitle(), QStringLiteral("Produtos"));
+    EXPECT_TRUE(fechar->isVisible());
+    fechar->click();
+    EXPECT_TRUE(fechar->isVisible());
+    fechar->click();
+    EXPECT_EQ(barra->Combo()->count(), 0);
+    EXPECT_FALSE(fechar->isVisible());
+    EXPECT_EQ(main->getTbCtrl()->currentIndex(), -1);
+}
+
+TEST_F(MainWindowTest, ReportsViewersAndDuplicatesAreFreedWhenClosedOrdinaryScreensKept)
+{
+    const struct
+    {
+        const char *classe;
+        const char *titulo; // replaces the screen's own when set
+        bool liberada;
+    } casos[] = {
+        {"TfRel_Visualizador", nullptr, true},
+        {"TfCad_Cliente", "Clientes #c2", true},
+        {"TfCad_Produto", nullptr, false},
+    };
+    for (const auto &c : casos) {
+        const QString classe = QString::fromLatin1(c.classe);
+        QPointer<QWidget> tela = abrir(*main, classe);
+        ASSERT_TRUE(tela);
+        if (c.titulo) {
+            main->BarraModular()->RemoveLista(tela->windowTitle());
+            tela->setWindowTitle(QString::fromUtf8(c.titulo));
+            QPointer<QWidget> &v = TVariaveisForm::Variavel(classe);
+            main->AddFormLista(v);
+        }
+        main->FecharTelaAtiva();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(tela.isNull(), c.liberada) << c.classe;
+        EXPECT_EQ(TVariaveisForm::Variavel(classe).isNull(), c.liberada) << c.classe;
+        EXPECT_EQ(main->TelasAbertas(), 0);
+        // Opened again: a new screen or the kept one, listed once more.
+        QWidget *de_novo = abrir(*main, classe);
+        ASSERT_TRUE(de_novo);
+        EXPECT_EQ(de_novo == tela.data(), !c.liberada) << c.classe;
+        main->FecharTelaAtiva();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A screen that closes itself (its own button) follows the same rule.
+    QPointer<QWidget> visualizador = abrir(*main, QStringLiteral("TfRel_Visualizador"));
+    ASSERT_TRUE(visualizador);
+    visualizador->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(visualizador.isNull());
+    EXPECT_EQ(main->TelasAbertas(), 0);
+}
+
+TEST_F(MainWindowTest, FecharSistemaEndsAfterTheQuestionOrKeepsARefusingScreenOpen)
+{
+    GMainController()->InicializaAfterShow(); // the home board, never closed here
+    // No screen: the question, then the end.
+    respostas = {TDialogosMensagem::IDYES};
+    GMainController()->clickFechar(nullptr);
+    EXPECT_EQ(perguntas, QStringList{QStringLiteral("Você deseja realmente finalizar o sistema?")});
+    EXPECT_EQ(encerrado, 1);
+
+    abrir(*main, QStringLiteral("TfCad_Produto"));
+    auto *cliente = dynamic_cast<TelaTeste *>(abrir(*main, QStringLiteral("TfCad_Cliente")));
+    ASSERT_TRUE(cliente);
+    cliente->Recusar = true;
+    GMainController()->clickFechar(nullptr); // answered No
+    EXPECT_EQ(main->TelasAbertas(), 2);
+    respostas = {TDialogosMensagem::IDYES};
+    GMainController()->clickFechar(nullptr);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("\nConclua as 1 tarefas pendentes e tente novamente.")});
+    EXPECT_EQ(encerrado, 1);
+    EXPECT_EQ(abas(main->getTbCtrl()), QStringList{"Clientes"});
+    EXPECT_TRUE(cliente->isVisible());
+    EXPECT_TRUE(main->AreaMdi()->updatesEnabled());
+    EXPECT_TRUE(main->JanelaDashboard()->isVisible());
+}
+
+TEST_F(MainWindowTest, LogoutAsksNothingDeletesTheAutomaticLoginBeforeTheRestartAndClosesHomeLast)
+{
+    GMainController()->InicializaAfterShow();
+    ASSERT_TRUE(main->JanelaDashboard());
+    ASSERT_TRUE(TLoginCredencialAutomatica::Salvar(QStringLiteral("BASE"), QStringLiteral("ANA"), QStringLiteral("x"),
+                                                   TLoginTipoPass::TpPass_User));
+    ASSERT_TRUE(TLoginCredencialAutomatica::CredencialExiste());
+    auto *cliente = dynamic_cast<TelaTeste *>(abrir(*main, QStringLiteral("TfCad_Cliente")));
+    abrir(*main, QStringLiteral("TfCad_Produto"));
+    cliente->Recusar = true;
+    auto *sair = main->BarraModular()->findChild<QToolButton *>(QStringLiteral("JvArwBtn_Logout"));
+    ASSERT_TRUE(sair);
+    EXPECT_EQ(sair->toolTip(), QStringLiteral("Fazer Logoff"));
+
+    sair->click();
+    EXPECT_TRUE(perguntas.isEmpty());
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("\nConclua as 1 tarefas pendentes e tente novamente.")});
+    EXPECT_TRUE(iniciados.isEmpty());
+    EXPECT_TRUE(TLoginCredencialAutomatica::CredencialExiste());
+
+    cliente->Recusar = false;
+    sair->click();
+    EXPECT_EQ(main->TelasAbertas(), 0);
+    QPointer<QMdiSubWindow> inicio = main->JanelaDashboard(); // closed last, after the screens
+    EXPECT_TRUE(inicio.isNull() || !inicio->isVisible());
+    EXPECT_EQ(iniciados, QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_FALSE(credencialNoReinicio);
+    EXPECT_EQ(encerrado, 1);
+}
+
+TEST_F(MainWindowTest, TheThemeButtonRefusesWithoutItsModulePermission)
+{
+    recusadas << QStringLiteral("TfCfg_CoresSistema");
+    auto *tema = main->BarraModular()->findChild<QToolButton *>(QStringLiteral("JvArwBtn_CorSistema"));
+    ASSERT_TRUE(tema);
+    tema->click();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Acesso não permitido!")});
+}
+
+TEST_F(MainWindowTest, TheAgendaButtonOpensTheAgendaWhichShowsTheAppointmentAndIsFreedOnClose)
+{
+    auto *botao = main->BarraModular()->findChild<QToolButton *>(QStringLiteral("JvArwBtn_MinhaAgenda"));
+    ASSERT_TRUE(botao);
+    botao->click();
+    EXPECT_EQ(pedidas.constLast(), QStringLiteral("TfOtr_MinhaAgenda"));
+    QPointer<QWidget> agenda = TVariaveisForm::Variavel(QStringLiteral("TfOtr_MinhaAgenda"));
+    auto *tela = dynamic_cast<TfOtr_MinhaAgenda *>(agenda.data());
+    ASSERT_TRUE(tela);
+    EXPECT_EQ(abas(main->getTbCtrl()), QStringList{"Minha Agenda"});
+    tela->GetAgendamento(1, 22, 333, 4, 5, QStringLiteral("Visita"));
+    EXPECT_TRUE(tela->Texto().contains(QStringLiteral("Agendamento: 333")));
+    EXPECT_TRUE(tela->Texto().contains(QStringLiteral("Título: Visita")));
+    main->FecharTelaAtiva();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(agenda.isNull());
 }
 
 } // namespace
