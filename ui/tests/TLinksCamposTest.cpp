@@ -6,7 +6,9 @@
 #include "ui/TIconesFonte.h"
 #include "ui/links/TResizeHook.h"
 #include "ui/links/T_LinkCalendarLabel.h"
+#include "ui/links/T_IconListEdit.h"
 #include "ui/links/T_LinkCopiaIcon.h"
+#include "ui/links/Tf_PopUpListEdit.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -183,6 +185,29 @@ TEST(IconesCampos, GanchoDeResizeUmPorTelaRealinhaIconesEMantemOHandlerDaTela)
     QCoreApplication::processEvents();
     EXPECT_GT(tela.Redimensionamentos, antes);
     EXPECT_EQ(icone->geometry(), lugar);
+}
+
+} // namespace
+
+namespace {
+
+TEST(IconesCampos, DicaDaListaApareceAoLadoDoIconeEnquantoOMouseEstaSobreEle)
+{
+    QWidget tela;
+    tela.resize(300, 100);
+    auto *icone = new T_IconListEdit(&tela);
+    icone->setGeometry(100, 10, 19, 19);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tela));
+    QEnterEvent entrada(QPointF(2, 2), QPointF(2, 2), icone->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(icone, &entrada);
+    ASSERT_TRUE(icone->PopUp()->isVisible());
+    EXPECT_EQ(icone->PopUp()->pos(), icone->mapToGlobal(QPoint(icone->width() + 3, 0)));
+    EXPECT_EQ(icone->PopUp()->size(), QSize(282, 123));
+    EXPECT_TRUE(Tf_PopUpListEdit::Texto().startsWith(QStringLiteral("Este campo aceita mais \nde um valor")));
+    QEvent saida(QEvent::Leave);
+    QCoreApplication::sendEvent(icone, &saida);
+    EXPECT_FALSE(icone->PopUp()->isVisible());
 }
 
 } // namespace
