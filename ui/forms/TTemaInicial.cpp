@@ -7,6 +7,8 @@
 #include "core/types/TemasSistema.h"
 #include "core/util/TPF_Geral.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString kSecao = QStringLiteral("TEMA");
@@ -106,5 +108,9 @@ int TTemaInicial::Carregar(TCoresSistema &pCores, const QString &pArquivo, bool 
 
 int TTemaInicial::Aplicar()
 {
-    return Carregar(GCoresSistema(), T_Login::ArquivoTema(), DashboardPermitido());
+    // A first start with no theme recorded yet keeps the classic look (with
+    // the default entry's colours): the dashboard main window has no menus of
+    // its own yet, so only a theme a login recorded opens it.
+    const QString arquivo = T_Login::ArquivoTema();
+    return Carregar(GCoresSistema(), arquivo, DashboardPermitido() && QFileInfo::exists(arquivo));
 }
