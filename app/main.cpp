@@ -48,6 +48,7 @@
 #include "core/util/TPF_Criptografia.h"
 #include "core/util/TPF_Geral.h"
 #include "ui/TAplicacao.h"
+#include "ui/TIconesFonte.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
 #include "ui/touch/TPF_InterfaceFMX.h"
@@ -56,6 +57,7 @@
 #include "ui/main/TfMain.h"
 #include "ui/mainwindow/forms/TfMain.h"
 #include "ui/mainwindow/forms/TMenuDialogos.h"
+#include "ui/forms/TTemaInicial.h"
 #include "ui/forms/TelasFerramentas.h"
 #include "ui/forms/TfOtr_SQLDML.h"
 
@@ -164,6 +166,8 @@ int main(int argc, char **argv)
     TTipoComumInitialization();
     TDadosGerais::Instance();
     TPF_Interface::InstalarFontes();
+    TIconesFonte::RegistrarFamilias();
+    TTemaInicial::Aplicar();
     TPF_Interface::Inicializar();
     T_SysControlleds::Criar();
     ligarServicos();

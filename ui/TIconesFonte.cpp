@@ -24,6 +24,15 @@ constexpr TMapaIcone kMapa[] = {
     {TIconesFonte::InterrogacaoCirculo, 0xF059, 0x003F}, // ?
     {TIconesFonte::FecharJanela, 0xF2D3, 0x2715},        // ✕
     {TIconesFonte::Lapis, 0xF040, 0x270E},               // ✎
+    {TIconesFonte::Calendario, 0xF073, 0x25A6},          // ▦
+    {TIconesFonte::CalendarioParametros, 0xF274, 0x25A6}, // calendar-check
+    {TIconesFonte::Celular, 0xF10B, 0x260E},             // ☎
+    {TIconesFonte::Copiar, 0xF0C5, 0x29C9},              // ⧉
+    {TIconesFonte::Lista, 0xF03A, 0x2630},               // list; ☰
+    {TIconesFonte::Borracha, 0xF12D, 0x232B},            // ⌫
+    {TIconesFonte::Analise, 0xF201, 0x2197},             // line-chart; ↗
+    {TIconesFonte::Pesquisar, 0xF002, 0x2315},           // ⌕
+    {TIconesFonte::Olho, 0xF06E, 0x25C9},                // ◉
 };
 
 const QString kFamiliaPadrao = QStringLiteral("ForkAwesome");
@@ -52,6 +61,21 @@ QString familiaCarregada()
 }
 
 } // namespace
+
+QStringList TIconesFonte::FamiliasTelas()
+{
+    return {QStringLiteral("Font Awesome 5 Pro Solid"), QStringLiteral("Font Awesome 5 Pro Regular"),
+            QStringLiteral("Font Awesome 5 Pro Light")};
+}
+
+void TIconesFonte::RegistrarFamilias()
+{
+    const QString familia = familiaCarregada();
+    if (familia.isEmpty())
+        return;
+    for (const QString &nome : FamiliasTelas())
+        QFont::insertSubstitution(nome, familia);
+}
 
 QString TIconesFonte::ArquivoFonte()
 {

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class TIconesFonte
 {
@@ -20,6 +21,16 @@ public:
     static constexpr char32_t InterrogacaoCirculo = 0xF059;
     static constexpr char32_t FecharJanela = 0xF410;
     static constexpr char32_t Lapis = 0xF040;
+    // Companion icons beside fields, labels and memos.
+    static constexpr char32_t Calendario = 0xF073;
+    static constexpr char32_t CalendarioParametros = 0xF334;
+    static constexpr char32_t Celular = 0xF10B;
+    static constexpr char32_t Copiar = 0xF0C5;
+    static constexpr char32_t Lista = 0xF4B2;
+    static constexpr char32_t Borracha = 0xF12D;
+    static constexpr char32_t Analise = 0xF643;
+    static constexpr char32_t Pesquisar = 0xF002;
+    static constexpr char32_t Olho = 0xF06E;
 
     // True when the icon font can be drawn in this process.
     static bool FontePresente();
@@ -29,6 +40,11 @@ public:
     // The text to draw for a code point: the icon font's glyph, or the
     // stand-in sign; an unknown code point gives "?".
     static QString Glifo(char32_t pCodigo);
+
+    // The family names the screens draw icons with; each is made an alias
+    // of the icon font so that a font set by name also finds its glyphs.
+    static QStringList FamiliasTelas();
+    static void RegistrarFamilias();
 
     // Where the icon font is looked for when the system does not list it.
     static QString ArquivoFonte();

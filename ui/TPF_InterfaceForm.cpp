@@ -100,6 +100,8 @@ class TFiltroAplicacao : public QObject
 public:
     bool eventFilter(QObject *pReceptor, QEvent *pEvento) override
     {
+        if (pEvento->type() == QEvent::MouseButtonDblClick)
+            return duploClique(pReceptor, static_cast<QMouseEvent *>(pEvento));
         if (pEvento->type() != QEvent::KeyPress && pEvento->type() != QEvent::ShortcutOverride)
             return false;
         auto *w = qobject_cast<QWidget *>(pReceptor);
@@ -140,6 +142,29 @@ public:
             }
         return false;
     }
+
+private:
+    // An unaccepted double click climbs to the parents: the listeners hear it
+    // once, where it arrived. They only look; the control still gets it.
+    bool duploClique(QObject *pReceptor, QMouseEvent *pClique)
+    {
+        if (pClique->button() != Qt::LeftButton || !pReceptor->isWidgetType())
+            return false;
+        const auto marca = std::pair(pClique->timestamp(), pClique->globalPosition().toPoint());
+        if (marca == FUltimoDuploClique)
+            return false;
+        FUltimoDuploClique = marca;
+        tagMSG msg;
+        msg.hwnd = pReceptor;
+        msg.message = WM_LBUTTONDBLCLK;
+        msg.pt = marca.second;
+        msg.Shift = pClique->modifiers();
+        bool handled = false;
+        TPF_Interface::DefaultOnMessageListening(msg, handled);
+        return handled;
+    }
+
+    std::pair<quint64, QPoint> FUltimoDuploClique{0, QPoint(-1, -1)};
 };
 
 TFiltroAplicacao *gFiltro = nullptr;

@@ -7,6 +7,8 @@
 #include "ui/TPF_Mensagem.h"
 #include "ui/dialogs/TFocusForcado.h"
 #include "ui/dialogs/TOtr_ScrollBar.h"
+#include "ui/links/TResizeHook.h"
+#include "ui/lookup/T_CopyClipboardUtils.h"
 #include "ui/T_DBGridConfig.h"
 #include "platform/widgets/TDBGrid.h"
 
@@ -35,13 +37,13 @@ std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink;
 std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask;
 std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonMemoLinkTask;
 std::function<void(QWidget *, bool)> TPF_InterfaceServicos::CriarControlOptionsFormLink;
-std::function<void(QWidget *)> TPF_InterfaceServicos::InjetarResizeHook;
+std::function<void(QWidget *)> TPF_InterfaceServicos::InjetarResizeHook = &TResizeHook::Inject;
 std::function<QObject *(QWidget *)> TPF_InterfaceServicos::CriarScrollMouse = [](QWidget *pForm) -> QObject * {
     return new TOtr_ScrollBar(pForm);
 };
 std::function<bool(QObject *)> TPF_InterfaceServicos::PertenceMultiSelect = [](QObject *) { return false; };
 std::function<void(QWidget *)> TPF_InterfaceServicos::PrepararFocoForcado = &TFocusForcado::setFocusForcado;
-std::function<void(tagMSG &, bool &)> TPF_InterfaceServicos::CopyClipboardAppMessage;
+std::function<void(tagMSG &, bool &)> TPF_InterfaceServicos::CopyClipboardAppMessage = &T_CopyClipboardUtils::AppMessage;
 
 std::function<void(QObject *)> TPF_InterfaceServicos::SetTecladoTouch;
 std::function<QWidget *(QWidget *)> TPF_InterfaceServicos::GetForm = [](QWidget *pControl) {

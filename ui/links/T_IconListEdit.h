@@ -1,9 +1,10 @@
 #pragma once
 // The list icon at the right end of a multi-value search edit. While the
-// mouse is over it a hint window explains the multi-value search; that
-// window (a pop-up of its own) is attached where marked below.
+// mouse is over it a hint window explains the multi-value search.
 
 #include "ui/links/TcxLabel.h"
+
+class Tf_PopUpListEdit;
 
 class T_IconListEdit : public TcxLabel
 {
@@ -15,14 +16,14 @@ public:
     void SetIsDBMemo(bool pIsDBMemo) { FIsDBMemo = pIsDBMemo; }
     QObject *DBMemo() const { return FDBMemo; }
     void SetDBMemo(QObject *pDBMemo) { FDBMemo = pDBMemo; }
+    Tf_PopUpListEdit *PopUp() const { return FPopUp; }
 
 protected:
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
 
 private:
+    Tf_PopUpListEdit *FPopUp = nullptr;
     bool FIsDBMemo = false;
     QObject *FDBMemo = nullptr;
-    // The hint window (FPopUp) is created here with the icon as owner once
-    // the multi-value search pop-up exists; until then hovering shows nothing.
 };

@@ -5,6 +5,8 @@
 #include "platform/widgets/TEdits.h"
 
 #include <QCalendarWidget>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QEvent>
 
 T_LinkCalendarLabel::T_LinkCalendarLabel(QWidget *AOwner)
@@ -52,14 +54,48 @@ void T_LinkCalendarLabel::AbrirCalendario()
         FCalendar = new QCalendarWidget(this);
         FCalendar->setWindowFlags(Qt::Popup);
         FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        FCalendar->setGridVisible(false);
         connect(FCalendar, &QCalendarWidget::clicked, this, &T_LinkCalendarLabel::EscolherData);
     }
-    const QString texto = edit->Text().trimmed();
-    QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    FCalendar->setSelectedDate(data.isValid() ? data : QDate::currentDate());
-    FCalendar->move(edit->mapToGlobal(QPoint(0, edit->height())));
+    FCalendar->setSelectedDate(DataInicial(edit));
+    posicionarCalendario(edit);
     FCalendar->show();
+    FCalendar->raise();
     FCalendar->setFocus();
+}
+
+QDate T_LinkCalendarLabel::DataInicial(TCustomEdit *pEdit)
+{
+    // An empty mask shows only its separators ("/  /").
+    const QString texto = pEdit->Text().trimmed();
+    const bool vazio = texto.isEmpty() || texto == QLatin1String("/  /")
+                       || !texto.contains(QRegularExpression(QStringLiteral("\\d")));
+    QDate data = vazio ? QDate() : QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid())
+        data = QDate::currentDate();
+    // A bound edit shows at once the day the calendar opens on.
+    if (qobject_cast<TRzDBEdit *>(pEdit) || qobject_cast<TDBEdit *>(pEdit))
+        pEdit->SetText(data.toString(QStringLiteral("dd/MM/yyyy")));
+    return data;
+}
+
+void T_LinkCalendarLabel::posicionarCalendario(QWidget *pEdit)
+{
+    // Below the edit's right end, as far as the screen allows: above the edit
+    // near the bottom, to its left near the right edge.
+    FCalendar->adjustSize();
+    const QSize tamanho = FCalendar->sizeHint();
+    const QPoint canto = pEdit->mapToGlobal(QPoint(pEdit->width(), pEdit->height()));
+    QPoint pos = canto;
+    const QScreen *tela = pEdit->screen();
+    const QRect area = tela ? tela->availableGeometry() : QRect(canto, tamanho);
+    if (pos.x() + tamanho.width() > area.right())
+        pos.setX(canto.x() - pEdit->width() - tamanho.width());
+    if (pos.y() + tamanho.height() > area.bottom())
+        pos.setY(canto.y() - pEdit->height() - tamanho.height());
+    pos.setX(qMax(area.left(), pos.x()));
+    pos.setY(qMax(area.top(), pos.y()));
+    FCalendar->move(pos);
 }
 
 void T_LinkCalendarLabel::EscolherData(const QDate &pData)

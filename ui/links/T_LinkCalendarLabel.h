@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QCalendarWidget;
+class TCustomEdit;
 
 class T_LinkCalendarLabel : public TcxLabel
 {
@@ -30,12 +31,18 @@ public:
     void AbrirCalendario();
     // Writes the chosen day into the edit, as the calendar's click does.
     void EscolherData(const QDate &pData);
+    // The day the calendar opens on: the edit's date, today when the edit
+    // holds none; a bound edit is given that day at once.
+    static QDate DataInicial(TCustomEdit *pEdit);
+    QCalendarWidget *Calendario() const { return FCalendar; }
 
 protected:
     // The edit's enabled and visibility changes reach the icon here.
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
 
 private:
+    void posicionarCalendario(QWidget *pEdit);
+
     QPointer<QObject> FParentEdit;
     bool FExibeBotaoParametros = false;
     QString FIconePesquisaPadrao;

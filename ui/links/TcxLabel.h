@@ -1,11 +1,11 @@
 #pragma once
 // The label the framework's companion icons are made of: a small clickable
 // label showing one icon glyph (a code point of the icon font) with a
-// style colour behind it. Until the shared glyph table arrives the glyphs
-// the framework uses are painted as simple shapes; any other code point is
-// drawn as text.
+// style colour behind it. Glyphs come from the shared icon glyph table, so
+// a machine without the icon font still shows a readable sign.
 
 #include "platform/widgets/TControlesDados.h"
+#include "ui/TIconesFonte.h"
 
 #include <functional>
 
@@ -41,9 +41,12 @@ private:
 
 // The code points the framework's icons show.
 namespace TGlifos {
-constexpr char32_t Calendario = 0xF073;
-constexpr char32_t CalendarioParametros = 0xF334;
-constexpr char32_t Lista = 0xF4B2;
-constexpr char32_t Borracha = 0xF12D;
-constexpr char32_t Copiar = 0xF0C5;
+constexpr char32_t Calendario = TIconesFonte::Calendario;
+constexpr char32_t CalendarioParametros = TIconesFonte::CalendarioParametros;
+constexpr char32_t Celular = TIconesFonte::Celular;
+constexpr char32_t Lista = TIconesFonte::Lista;
+constexpr char32_t Borracha = TIconesFonte::Borracha;
+constexpr char32_t Copiar = TIconesFonte::Copiar;
+constexpr char32_t Analise = TIconesFonte::Analise;
+constexpr char32_t Pesquisar = TIconesFonte::Pesquisar;
 } // namespace TGlifos
