@@ -1,3 +1,4 @@
+#include "ui/TIconesFonte.h"
 #include "ui/touch/TModalTecladoTouchRetratilFMX.h"
 
 #include "core/types/Constante.h"
@@ -11,7 +12,6 @@
 namespace {
 const QString kSecaoTeclado = QStringLiteral("TECLADO_TOUCH");
 const QString kChaveTeclado = QStringLiteral("UTILIZA");
-const QString kFonteIcones = QStringLiteral("Font Awesome 7 Pro");
 constexpr int kLarguraPainel = 400;
 constexpr int kLarguraAba = 40;
 
@@ -24,9 +24,7 @@ TButtonView *botaoGlifoTeclado(const QString &pNome, QChar pGlifo, int pTamanho,
 {
     auto *b = new TButtonView(QString(pGlifo), pPai);
     b->setObjectName(pNome);
-    QFont f(kFonteIcones);
-    f.setPixelSize(pTamanho);
-    b->setFont(f);
+    b->setFont(TIconesFonte::Fonte(pTamanho));
     b->SetGravidade(Qt::AlignCenter);
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);

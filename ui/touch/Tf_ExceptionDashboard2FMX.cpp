@@ -1,3 +1,4 @@
+#include "ui/TIconesFonte.h"
 #include "ui/touch/Tf_ExceptionDashboard2FMX.h"
 
 #include "core/types/ErrosConhecidos.h"
@@ -18,7 +19,6 @@
 namespace {
 constexpr int kOk = 1;
 constexpr int kAlturaScrollErro = 400;
-const QString kFonteIcones = QStringLiteral("ForkAwesome");
 
 TInstanciasFMX<Tf_ExceptionDashboard2FMX> &instanciasErro()
 {
@@ -123,7 +123,7 @@ Tf_ExceptionDashboard2FMX::Tf_ExceptionDashboard2FMX(QWidget *pParent)
     TxtVw_Icone->setFixedSize(69, 63);
     TxtVw_Icone->SetRaioCanto(31);
     TxtVw_Icone->SetGravidade(Qt::AlignCenter);
-    TxtVw_Icone->setFont(fonte(38, false, kFonteIcones));
+    TxtVw_Icone->setFont(TIconesFonte::Fonte(38));
     auto *textos = new TLinearLayout(Qt::Vertical, Ll_Titulo);
     textos->Layout()->addWidget(TxtVw_Titulo);
     textos->Layout()->addWidget(TxtVw_SubTitulo);
