@@ -7,6 +7,7 @@
 #include "ui/TPF_Mensagem.h"
 #include "ui/dialogs/TFocusForcado.h"
 #include "ui/dialogs/TOtr_ScrollBar.h"
+#include "ui/lookup/T_ButtonGridLink.h"
 #include "ui/T_DBGridConfig.h"
 #include "platform/widgets/TDBGrid.h"
 
@@ -31,8 +32,8 @@ std::function<bool(QWidget *)> TPF_InterfaceServicos::CarregaConfigGrid = [](QWi
 };
 
 std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonMemoLink;
-std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink;
-std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask;
+std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink = &T_ButtonGridLink::FinalizarComponentes;
+std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask = &T_ButtonGridLink::CreateComponentsTask;
 std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonMemoLinkTask;
 std::function<void(QWidget *, bool)> TPF_InterfaceServicos::CriarControlOptionsFormLink;
 std::function<void(QWidget *)> TPF_InterfaceServicos::InjetarResizeHook;
