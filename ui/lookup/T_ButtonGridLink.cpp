@@ -142,8 +142,8 @@ void T_ButtonGridLink::AfterConstruction()
     // The row stays in the corner of the grid's data area, left of the
     // scroll bar, when the grid is resized.
     const int adicional = FLeftAdicional;
-    Ancorar(FGrid, [adicional, this](const QWidget &pGrid) {
-        const QRect area = static_cast<const TDBGrid &>(pGrid).viewport()->geometry();
+    Ancorar(FGrid->viewport(), [adicional, this](const QWidget &pArea) {
+        const QRect area = pArea.geometry();
         return QRect(area.right() + 1 - adicional, area.bottom() + 1 - height(), width(), height());
     });
     setVisible(FGrid->isVisible() || !FGrid->isHidden());
