@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -270,11 +271,13 @@ void TOptionsFormLink::FecharTodasEsquerda()
 
 bool TOptionsFormLink::TirarFoto(QWidget *pTela, const QString &pArquivo)
 {
-    QPixmap foto(pTela->size());
+    if (!pTela || pTela->size().isEmpty())
+        return false;
+    QImage foto(pTela->size(), QImage::Format_RGB32);
     foto.fill(Qt::white);
-    pTela->render(&foto, QPoint(0, 0));
     {
         QPainter p(&foto);
+        pTela->render(&p, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         p.setPen(QPen(Qt::white, 0));
         p.setBrush(Qt::NoBrush);
         p.drawRect(foto.rect().adjusted(0, 0, -1, -1));
@@ -385,7 +388,8 @@ void T_CloneFormLink::DuplicarTelaClick()
         return;
     const TFormClass classe = TRegistroForms::Classe(TRegistroForms::ClasseDoForm(FForm));
     QPointer<QWidget> nova;
-    TPF_Interface::CreateForm(classe, nova, Qt::WindowMaximized);
+    // A duplicate opens where the menu opens screens: inside the main window.
+    TPF_Interface::CreateForm(classe, nova, Qt::WindowMaximized, TFormShow::FSw_MdiChild, nullptr);
     if (!nova)
         return;
     QStringList abertas;

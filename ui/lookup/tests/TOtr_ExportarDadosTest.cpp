@@ -1,3 +1,5 @@
+#include "platform/widgets/TContainers.h"
+#include "platform/widgets/TControlesDados.h"
 #include "ui/dialogs/TDialogosArquivo.h"
 #include "ui/lookup/TfOtr_ExportarDados.h"
 #include "ui/lookup/tests/GradeTeste.h"
@@ -6,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 using namespace grade_teste;
