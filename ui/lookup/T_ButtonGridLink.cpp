@@ -5,11 +5,13 @@
 #include "core/config/TSysCfgGeral.h"
 #include "core/config/TSysCfgGeralSecoes.h"
 #include "ui/TComponentes.h"
+#include "ui/TIconesFonte.h"
 #include "ui/TPF_InterfaceServicos.h"
 #include "ui/T_DBGridConfig.h"
 #include "ui/lookup/T_LinkSearchGrid.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace {
@@ -20,6 +22,7 @@ const QString kConfig = QStringLiteral("_CONFIG");
 const QString kSearch = QStringLiteral("_SEARCH");
 const QString kHelp = QStringLiteral("_HELP");
 constexpr int kGridsPorLote = 4;
+constexpr char32_t kGlifoLocalizar = 0xF865;
 
 // The form a grid's links are kept in: the top of its owner chain.
 QObject *formDe(const QObject *pGrid)
@@ -119,6 +122,19 @@ T_ButtonGridLink::T_ButtonGridLink(TDBGrid *pGrid, char32_t pGlyph, const QStrin
 
 T_ButtonGridLink::~T_ButtonGridLink() = default;
 
+void T_ButtonGridLink::paintEvent(QPaintEvent *e)
+{
+    if (Glyph() != kGlifoLocalizar) {
+        TcxLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const bool fonte = TIconesFonte::FontePresente();
+    p.setFont(fonte ? TIconesFonte::Fonte(13) : font());
+    p.drawText(rect(), Qt::AlignCenter, fonte ? QString(QChar(0xF002)) : QStringLiteral("\u2315"));
+}
+
 void T_ButtonGridLink::AfterConstruction()
 {
     QFont f(QStringLiteral("Font Awesome 5 Pro Regular"));
@@ -190,7 +206,7 @@ T_LinkGridConfig *T_LinkGridConfig::getInstance(const TDBGrid *pGrid)
 }
 
 T_LinkSearchGridDB::T_LinkSearchGridDB(TDBGrid *pGrid)
-    : T_ButtonGridLink(pGrid, 0xF865, QStringLiteral("Localizar"), kSearch), FBusca(new T_BuscaGrid(pGrid, false))
+    : T_ButtonGridLink(pGrid, kGlifoLocalizar, QStringLiteral("Localizar"), kSearch), FBusca(new T_BuscaGrid(pGrid, false))
 {
     OnClick = [this](QObject *) { FBusca->Clique(); };
     AfterConstruction();

@@ -35,6 +35,10 @@ public:
     static void CriarLinks(TDBGrid *pGrid);
 
 protected:
+    // The magnifier's code point is missing from the open icon font: it is
+    // drawn with that font's search glyph so the link never shows a blank box.
+    void paintEvent(QPaintEvent *e) override;
+
     T_ButtonGridLink(TDBGrid *pGrid, char32_t pGlyph, const QString &pHint, const QString &pSufixo);
     // Look and placement; every member calls it at the end of its constructor.
     void AfterConstruction();
