@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QMdiArea;
+class QTabBar;
 class QWidget;
 class TFormClass;
 
@@ -16,4 +17,10 @@ public:
     virtual QMdiArea *AreaMdi() const = 0;
     // Adds the dynamic reports' menu entries (nothing in a plain window).
     virtual void CriarMenuRelatorioDinamico() {}
+    // A screen opened outside the menu (a duplicate) gets the activation and
+    // close bookkeeping and the tab of a menu screen.
+    virtual void SetActiveClose(QPointer<QWidget> &) {}
+    virtual void AddFormLista(QPointer<QWidget> &) {}
+    // The bar of open screens, one tab per screen caption (null: none).
+    virtual QTabBar *getTbCtrl() const { return nullptr; }
 };

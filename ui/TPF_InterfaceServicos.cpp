@@ -6,9 +6,11 @@
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
 #include "ui/dialogs/TFocusForcado.h"
+#include "ui/dialogs/T_ControlOptionsFormLink.h"
 #include "ui/dialogs/TOtr_ScrollBar.h"
 #include "ui/links/TResizeHook.h"
 #include "ui/lookup/T_CopyClipboardUtils.h"
+#include "ui/lookup/T_ButtonGridLink.h"
 #include "ui/T_DBGridConfig.h"
 #include "platform/widgets/TDBGrid.h"
 
@@ -33,10 +35,14 @@ std::function<bool(QWidget *)> TPF_InterfaceServicos::CarregaConfigGrid = [](QWi
 };
 
 std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonMemoLink;
-std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink;
-std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask;
+std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink = &T_ButtonGridLink::FinalizarComponentes;
+std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask = &T_ButtonGridLink::CreateComponentsTask;
 std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonMemoLinkTask;
-std::function<void(QWidget *, bool)> TPF_InterfaceServicos::CriarControlOptionsFormLink;
+std::function<void(QWidget *, bool)> TPF_InterfaceServicos::CriarControlOptionsFormLink =
+    [](QWidget *pForm, bool pHabilitarManipulaLayout) {
+        if (!pForm->findChild<T_ControlOptionsFormLink *>(QString(), Qt::FindDirectChildrenOnly))
+            new T_ControlOptionsFormLink(pForm, pHabilitarManipulaLayout);
+    };
 std::function<void(QWidget *)> TPF_InterfaceServicos::InjetarResizeHook = &TResizeHook::Inject;
 std::function<QObject *(QWidget *)> TPF_InterfaceServicos::CriarScrollMouse = [](QWidget *pForm) -> QObject * {
     return new TOtr_ScrollBar(pForm);

@@ -1,4 +1,6 @@
 #include "ui/T_DBGridConfig.h"
+#include "ui/lookup/T_LinkSearchGrid.h"
+#include "ui/lookup/TfOtr_ExportarDados.h"
 
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"
@@ -521,23 +523,17 @@ void T_DBGridConfig::btnFechaComModalResultClick(QObject *Sender)
 
 void T_DBGridConfig::LocalizarDBGridClick(QObject *Sender)
 {
-    Q_UNUSED(Sender);
-    // Hook: the hidden find-in-grid link (T_LinkSearchGridDB) is created on
-    // the grid with its first column selected, clicked and freed, once that
-    // link exists.
+    uT_LinkSearchGrid::LocalizarDBGrid(gridDe(Sender));
 }
 
 void T_DBGridConfig::MenuItemExportaDBGridClick(QObject *Sender)
 {
-    Q_UNUSED(Sender);
-    // Hook: TOtr_ExportarDadosClass.ExportarDados of the menu item's grid
-    // (or of a T_LinkShowExportGrid's grid), once the export service exists.
+    TOtr_ExportarDadosClass::ExportarDados(gridDe(Sender));
 }
 
 void T_DBGridConfig::MenuItemExportaCxGridClick(QObject *Sender)
 {
-    Q_UNUSED(Sender);
-    // Hook: TOtr_ExportarDadosClass.ExportarDadosCxGrid of the owner grid.
+    TOtr_ExportarDadosClass::ExportarDadosCxGrid(gridDe(Sender));
 }
 
 void T_DBGridConfig::GridCopy(QObject *Sender)

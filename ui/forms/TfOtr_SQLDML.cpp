@@ -10,7 +10,7 @@
 #include "ui/TFormClass.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
-#include "ui/forms/TDialogosArquivo.h"
+#include "ui/dialogs/TDialogosArquivo.h"
 #include "ui/forms/TEscritorCSV.h"
 
 #include <QCloseEvent>

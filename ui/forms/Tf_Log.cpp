@@ -3,7 +3,7 @@
 
 #include "core/types/Exceptions.h"
 #include "ui/TPF_Interface.h"
-#include "ui/forms/TDialogosArquivo.h"
+#include "ui/dialogs/TDialogosArquivo.h"
 #include "ui/forms/T_PrinterFactory.h"
 
 #include <QSaveFile>

@@ -5,7 +5,7 @@
 
 #include "core/types/TDadosGerais.h"
 #include "ui/TDialogosMensagem.h"
-#include "ui/forms/TDialogosArquivo.h"
+#include "ui/dialogs/TDialogosArquivo.h"
 
 #include <QStringList>
 

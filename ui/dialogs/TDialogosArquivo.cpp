@@ -1,4 +1,4 @@
-#include "ui/forms/TDialogosArquivo.h"
+#include "ui/dialogs/TDialogosArquivo.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
