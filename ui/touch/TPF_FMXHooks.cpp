@@ -45,9 +45,9 @@ TPF_FMXUppercaseEditHook::TPF_FMXUppercaseEditHook(QObject *AOwner, TFmxEdit *AE
 
 TPF_FMXUppercaseEditHook::~TPF_FMXUppercaseEditHook()
 {
-    // An edit that is going away is already gone from FEdit.
-    if (FEdit)
-        FEdit->OnChangeTracking = FOldOnChangeTracking;
+    // A hook destroyed with its edit finds no TFmxEdit left to restore.
+    if (auto *e = dynamic_cast<TFmxEdit *>(FEdit.data()))
+        e->OnChangeTracking = FOldOnChangeTracking;
 }
 
 void TPF_FMXUppercaseEditHook::AoMudar(QObject *Sender)
@@ -61,7 +61,7 @@ void TPF_FMXUppercaseEditHook::AoMudar(QObject *Sender)
             bool &f;
             ~Limpa() { f = false; }
         } limpa{FUpdating};
-        TFmxEdit *e = FEdit;
+        auto *e = dynamic_cast<TFmxEdit *>(FEdit.data());
         if (e && FUppercaseEnabled && e->Tag() != TagSemMaiusculas && !e->Password()) {
             const QString texto = e->text();
             const QString maiusculo = QLocale().toUpper(texto);

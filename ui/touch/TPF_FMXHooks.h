@@ -33,7 +33,9 @@ public:
 private:
     void AoMudar(QObject *Sender);
 
-    QPointer<TFmxEdit> FEdit;
+    // Held as a QObject: when the hook dies with its edit, the edit is no
+    // longer a TFmxEdit, and only a dynamic cast says so safely.
+    QPointer<QObject> FEdit;
     TNotifyEvent FOldOnChangeTracking;
     bool FUpdating = false;
     bool FUppercaseEnabled = true;

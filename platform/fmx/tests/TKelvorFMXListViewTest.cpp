@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(ListViewTest, APressMovedUpToTheThresholdClicksAndABitMoreScrollsWithoutC
         Lista->SetPosicao(200);
         clicadas.clear();
         Toque(6, c.Desvio);
-        EXPECT_EQ(clicadas, c.Clica ? QList<int>{6} : QList<int>{}) << c.Desvio.x() << "," << c.Desvio.y();
+        EXPECT_EQ(std::vector<int>(clicadas.begin(), clicadas.end()), c.Clica ? std::vector<int>{6} : std::vector<int>{}) << c.Desvio.x() << "," << c.Desvio.y();
         EXPECT_EQ(Lista->Posicao(), c.Posicao) << c.Desvio.x() << "," << c.Desvio.y();
     }
     // A drag upwards past the threshold scrolls by what it moved; the list's
