@@ -32,6 +32,10 @@ constexpr TMapaIcone kMapa[] = {
     {TIconesFonte::Borracha, 0xF12D, 0x232B},            // ⌫
     {TIconesFonte::Analise, 0xF201, 0x2197},             // line-chart; ↗
     {TIconesFonte::Pesquisar, 0xF002, 0x2315},           // ⌕
+    {TIconesFonte::MaisOpcoes, 0xF0C9, 0x2630},          // bars; ☰
+    {TIconesFonte::DuplicarTela, 0xF24D, 0x29C9},        // clone; ⧉
+    {TIconesFonte::Compartilhar, 0xF1E0, 0x21AA},        // share-alt; ↪
+    {TIconesFonte::Configurar, 0xF013, 0x2699},          // cog; ⚙
     {TIconesFonte::Olho, 0xF06E, 0x25C9},                // ◉
 };
 

@@ -31,6 +31,11 @@ public:
     static constexpr char32_t Analise = 0xF643;
     static constexpr char32_t Pesquisar = 0xF002;
     static constexpr char32_t Olho = 0xF06E;
+    // Links of screens and grids.
+    static constexpr char32_t MaisOpcoes = 0xF0C9;
+    static constexpr char32_t DuplicarTela = 0xF24D;
+    static constexpr char32_t Compartilhar = 0xF1E0;
+    static constexpr char32_t Configurar = 0xF013;
 
     // True when the icon font can be drawn in this process.
     static bool FontePresente();
