@@ -8,6 +8,7 @@
 #include "access/forms/TConsultasAcesso.h"
 #include "access/forms/TOtr_Permissoes.h"
 #include "access/tests/DireitosTeste.h"
+#include "core/data/TAbsDtSet.h"
 #include "platform/dataset/TField.h"
 #include "ui/TDialogosMensagem.h"
 #include "ui/TFormClass.h"
