@@ -7,7 +7,7 @@
 #include "access/forms/TDMRel_UsuarioCartaoCodigo.h"
 #include "access/forms/TfOtr_GerarCracha.h"
 #include "core/data/TAbsTransaction.h"
-#include "access/forms/TGroupBoxDinamico.h"
+#include "platform/widgets/TGroupBoxDinamico.h"
 #include "access/forms/TfLoginEstilo.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"

@@ -5,7 +5,7 @@
 #include "access/TCad_Usuario.h"
 #include "access/TCns_Usuario.h"
 #include "access/TOtr_Usuario.h"
-#include "access/forms/TGroupBoxDinamico.h"
+#include "platform/widgets/TGroupBoxDinamico.h"
 #include "access/tests/DireitosTeste.h"
 #include "core/data/TAbsDtSet.h"
 #include "core/data/TAbsQuery.h"
