@@ -1,4 +1,5 @@
 #include "access/forms/TfCfg_PermissoesPerfil.h"
+#include "core/data/TAbsDtSrc.h"
 
 #include "access/TCad_Usuario.h"
 #include "access/TCad_UsuarioModulo.h"
