@@ -89,7 +89,7 @@ void TGridLinkFormState::Registrar(const QString &pChave, T_ButtonGridLink *pLin
 
 T_ButtonGridLink *TGridLinkFormState::Obter(const QString &pChave) const
 {
-    return FInstancias.value(pChave).data();
+    return static_cast<T_ButtonGridLink *>(FInstancias.value(pChave).data());
 }
 
 void TGridLinkFormState::LimparGridsPendentes()

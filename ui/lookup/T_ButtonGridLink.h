@@ -117,7 +117,9 @@ public:
     TDBGrid *ProximoGridPendente();
 
 private:
-    QHash<QString, QPointer<T_ButtonGridLink>> FInstancias;
+    // Held as QObjects: a link being destroyed is no longer a T_ButtonGridLink
+    // when its destroyed signal arrives.
+    QHash<QString, QPointer<QObject>> FInstancias;
     QList<QPointer<TDBGrid>> FGridsPendentes;
     int FIndiceGridPendente = 0;
 };
