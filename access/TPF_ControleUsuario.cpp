@@ -2,7 +2,7 @@
 
 #include "access/TOtr_RelatorioDinamico.h"
 #include "access/TOtr_Usuario.h"
-#include "access/TPermissaoEspecial.h"
+#include "access/TPermissaoMapeada.h"
 #include "access/TSysModulos.h"
 #include "access/T_LoginSecundario.h"
 

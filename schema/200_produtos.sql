@@ -1,7 +1,7 @@
 /*
   Products and what hangs on them: barcodes, suppliers, brands, prices per
   price table, minimum stock per company, lots, the items of a variant family
-  with their colours, sizes and specifications, the variant families with
+  with their colours, sizes and finishes, the variant families with
   their prices and suppliers, units, the online-store descriptions, print
   and sales lists, kits, collections, departments, the ST reductions, the
   tax record with its fiscal group, and the products lent to a client with
@@ -128,7 +128,7 @@ CREATE TABLE PRODUTO_ESPECIFICACAO (
 
 CREATE GENERATOR GEN_PRODUTO_GRADE_ITEM;
 
-/* The products of a variant family, each one size, colour and specification. */
+/* The products of a variant family, each one size, colour and finish. */
 CREATE TABLE PRODUTO_GRADE_ITEM (
   ID                        INTEGER NOT NULL,
   FK_PRODUTO_GRADE          INTEGER NOT NULL,

@@ -4,7 +4,7 @@
 
 #include "access/TPF_ControleUsuario.h"
 #include "access/TOtr_Usuario.h"
-#include "access/TPermissaoEspecial.h"
+#include "access/TPermissaoMapeada.h"
 #include "access/TSysModulos.h"
 #include "access/T_LoginSecundario.h"
 

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/TOtr_MainController.h"
 
 #include "access/TPF_ControleUsuario.h"
-#include "access/TPermissaoEspecial.h"
+#include "access/TPermissaoMapeada.h"
 #include "access/TSysModulos.h"
 #include "core/config/GSysCfg.h"
 #include "core/config/TSysCfg.h"

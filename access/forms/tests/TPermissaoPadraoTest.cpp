@@ -4,7 +4,7 @@
 #include "access/forms/TPermissaoPadrao.h"
 
 #include "access/TPF_ControleUsuario.h"
-#include "access/TPermissaoEspecial.h"
+#include "access/TPermissaoMapeada.h"
 #include "access/TSysModulos.h"
 #include "access/T_LoginSecundario.h"
 

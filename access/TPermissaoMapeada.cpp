@@ -1,4 +1,4 @@
-#include "access/TPermissaoEspecial.h"
+#include "access/TPermissaoMapeada.h"
 
 #include <QCoreApplication>
 
