@@ -96,6 +96,15 @@ void TPF_Interface::SetVersaoMaior(std::function<int()> pVersaoMaior)
     gVersaoMaior = std::move(pVersaoMaior);
 }
 
+void TPF_Interface::ExecutaProtegido(QObject *Sender, const std::function<void()> &pAcao)
+{
+    try {
+        pAcao();
+    } catch (const std::exception &e) {
+        ExceptionShow(Sender, e);
+    }
+}
+
 void TPF_Interface::ExceptionShow(QObject *Sender, const std::exception &E)
 {
     try {

@@ -34,6 +34,9 @@ public:
     // while an error dialog is open is reported and logged, but gets no
     // dialog of its own. Never raises.
     static void ExceptionShow(QObject *Sender, const std::exception &E);
+    // Runs a user action and shows what it raises through ExceptionShow, so a
+    // failed click reports and the screen stays usable.
+    static void ExecutaProtegido(QObject *Sender, const std::function<void()> &pAcao);
     // Appends one five-line entry for E to the exception log; nothing for an
     // EAbort. Any thread; appends are serialised process-wide, and a failure
     // to write is swallowed (the entry is lost). Sender is not used.

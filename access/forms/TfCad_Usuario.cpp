@@ -42,16 +42,6 @@ enum { PgCadUsuConsulta = 0, PgCadUsuPrincipal = 1 };
 const QString kIdCadUsu = QStringLiteral("ID");
 const QString kCodigo = QStringLiteral("NEW_CODIGO_VALIDACAO");
 
-template <class F>
-void ProtegerCadUsuario(QWidget *pForm, F &&pAcao)
-{
-    try {
-        pAcao();
-    } catch (const std::exception &e) {
-        TPF_Interface::ExceptionShow(pForm, e);
-    }
-}
-
 QValidator *SoDigitos(QObject *pDono)
 {
     return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), pDono);
@@ -168,7 +158,7 @@ TfCad_Usuario::TfCad_Usuario(QWidget *parent, TAbsDataBase *pBase)
     ui->Gbx_PesquisaSimplificada->OnClose = [this](QObject *) { PainelMudou(true); };
 
     auto acao = [this](void (TfCad_Usuario::*pAcao)()) {
-        return [this, pAcao](QObject *) { ProtegerCadUsuario(this, [&] { (this->*pAcao)(); }); };
+        return [this, pAcao](QObject *) { TPF_Interface::ExecutaProtegido(this, [&] { (this->*pAcao)(); }); };
     };
     ui->Btn_Novo->OnClick = acao(&TfCad_Usuario::Btn_NovoClick);
     ui->Btn_Editar->OnClick = acao(&TfCad_Usuario::Btn_EditarClick);
@@ -187,25 +177,25 @@ TfCad_Usuario::TfCad_Usuario(QWidget *parent, TAbsDataBase *pBase)
     ui->DBCbx_Tipo->OnChange = acao(&TfCad_Usuario::TipoMudou);
     ui->Ed_Confirmacao->OnExit = acao(&TfCad_Usuario::ConfirmacaoSaiu);
     ui->Ed_Funcionario->OnButtonClick = [this](QObject *) {
-        ProtegerCadUsuario(this, [this] { ConsultaFuncionario(ui->Ed_Funcionario); });
+        TPF_Interface::ExecutaProtegido(this, [this] { ConsultaFuncionario(ui->Ed_Funcionario); });
     };
     ui->DBEd_Funcionario->OnButtonClick = [this](QObject *) {
-        ProtegerCadUsuario(this, [this] { ConsultaFuncionario(ui->DBEd_Funcionario); });
+        TPF_Interface::ExecutaProtegido(this, [this] { ConsultaFuncionario(ui->DBEd_Funcionario); });
     };
     ui->Ed_Perfil->OnButtonClick = [this](QObject *) {
-        ProtegerCadUsuario(this, [this] { ConsultaPerfil(ui->Ed_Perfil); });
+        TPF_Interface::ExecutaProtegido(this, [this] { ConsultaPerfil(ui->Ed_Perfil); });
     };
     ui->DBEd_Perfil->OnButtonClick = [this](QObject *) {
-        ProtegerCadUsuario(this, [this] { ConsultaPerfil(ui->DBEd_Perfil); });
+        TPF_Interface::ExecutaProtegido(this, [this] { ConsultaPerfil(ui->DBEd_Perfil); });
     };
     ui->Ed_Funcionario->OnExit = [this](QObject *) {
-        ProtegerCadUsuario(this, [this] {
+        TPF_Interface::ExecutaProtegido(this, [this] {
             LookupSaiu(ui->Ed_Funcionario, ui->Lbl_LkpFuncionario, QStringLiteral("CADASTRO"),
                        QStringLiteral("RAZAO_SOCIAL"));
         });
     };
     ui->Ed_Perfil->OnExit = [this](QObject *) {
-        ProtegerCadUsuario(this, [this] {
+        TPF_Interface::ExecutaProtegido(this, [this] {
             LookupSaiu(ui->Ed_Perfil, ui->Lbl_LkpPerfil, QStringLiteral("SYS_USUARIO_PERFIL"),
                        QStringLiteral("DESCRICAO"));
         });
@@ -678,24 +668,24 @@ void TfCad_Usuario::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModif
 {
     if (Key == VK::F4 && ui->Pgc_Cadastro->currentIndex() == PgCadUsuConsulta) {
         Key = 0;
-        ProtegerCadUsuario(this, [this] { Btn_LimparPesquisaClick(); });
+        TPF_Interface::ExecutaProtegido(this, [this] { Btn_LimparPesquisaClick(); });
         return;
     }
     if (Key == VK::Return && focusWidget() == ui->Ed_Consulta) {
         Key = 0;
-        ProtegerCadUsuario(this, [this] { Btn_PesquisarSimplificadaClick(); });
+        TPF_Interface::ExecutaProtegido(this, [this] { Btn_PesquisarSimplificadaClick(); });
         return;
     }
     if (Key == VK::F5 && (focusWidget() == ui->Ed_Funcionario || focusWidget() == ui->DBEd_Funcionario)) {
         Key = 0;
         auto *e = static_cast<QLineEdit *>(focusWidget());
-        ProtegerCadUsuario(this, [this, e] { ConsultaFuncionario(e); });
+        TPF_Interface::ExecutaProtegido(this, [this, e] { ConsultaFuncionario(e); });
         return;
     }
     if (Key == VK::F5 && (focusWidget() == ui->Ed_Perfil || focusWidget() == ui->DBEd_Perfil)) {
         Key = 0;
         auto *e = static_cast<QLineEdit *>(focusWidget());
-        ProtegerCadUsuario(this, [this, e] { ConsultaPerfil(e); });
+        TPF_Interface::ExecutaProtegido(this, [this, e] { ConsultaPerfil(e); });
         return;
     }
     TPF_Interface::KeyDown(Sender, Key, Shift, ui->Btn_Novo, ui->Btn_Editar, ui->Btn_Excluir, ui->Btn_Gravar,

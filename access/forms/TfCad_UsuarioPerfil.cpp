@@ -244,11 +244,7 @@ void TfCad_UsuarioPerfil::closeEvent(QCloseEvent *e)
 void TfCad_UsuarioPerfil::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift)
 {
     auto proteger = [this](void (TfCad_UsuarioPerfil::*acao)()) {
-        try {
-            (this->*acao)();
-        } catch (const std::exception &e) {
-            TPF_Interface::ExceptionShow(this, e);
-        }
+        TPF_Interface::ExecutaProtegido(this, [&] { (this->*acao)(); });
     };
     if (Key == VK::F4 && ui->Pgc_Cadastro->currentIndex() == PaginaConsulta) {
         Key = 0;

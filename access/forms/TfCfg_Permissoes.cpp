@@ -8,13 +8,12 @@
 #include "access/TOtr_CopiaPermissoes.h"
 #include "access/forms/TConsultasAcesso.h"
 #include "access/forms/TOtr_Permissoes.h"
-#include "access/forms/TPermissaoPadrao.h"
+#include "access/forms/TPainelPermissoes.h"
 #include "access/forms/TfLoginEstilo.h"
 #include "access/forms/TfOtr_ImportarPermissao.h"
 #include "core/data/TAbsDtSet.h"
 #include "core/data/TAbsQuery.h"
 #include "core/types/Exceptions.h"
-#include "core/types/TPF_Versao.h"
 #include "core/types/TipoComum.h"
 #include "platform/dataset/TField.h"
 #include "platform/widgets/TTeclas.h"
@@ -34,16 +33,6 @@ namespace {
 enum { PgUsuConsulta = 0, PgUsuPrincipal = 1 };
 const QString kIdUsuario = QStringLiteral("ID");
 
-template <class F>
-void ProtegerUsuario(QWidget *pForm, F &&pAcao)
-{
-    try {
-        pAcao();
-    } catch (const std::exception &e) {
-        TPF_Interface::ExceptionShow(pForm, e);
-    }
-}
-
 } // namespace
 
 TfCfg_Permissoes::TfCfg_Permissoes(QWidget *parent, TAbsDataBase *pBase)
@@ -58,7 +47,7 @@ TfCfg_Permissoes::TfCfg_Permissoes(QWidget *parent, TAbsDataBase *pBase)
     FTimer = new QTimer(this);
     FTimer->setInterval(400);
     FTimer->setSingleShot(true);
-    connect(FTimer, &QTimer::timeout, this, [this] { ProtegerUsuario(this, [this] { CarregaArvore(); }); });
+    connect(FTimer, &QTimer::timeout, this, [this] { TPF_Interface::ExecutaProtegido(this, [this] { CarregaArvore(); }); });
 
     // Bound with the data-aware controls' own DataSource/DataField.
     QObject *src = FCad_Usuario->DataSource();
@@ -83,25 +72,9 @@ TfCfg_Permissoes::TfCfg_Permissoes(QWidget *parent, TAbsDataBase *pBase)
     ui->DBGrd_Consulta->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 400);
     ui->DBGrd_Consulta->SetDataSource(FCns_Usuario->DataSource());
 
-    for (int s = 0; s < TOtr_PermissoesArvore::kTodosSistemas; ++s)
-        ui->Cbx_Sistema->addItem(TPF_Versao::NomeSistema(TTipoModuloSistemaTipo(s)));
-    ui->Cbx_Sistema->addItem(QStringLiteral("Todos"));
-    ui->Cbx_Sistema->setCurrentIndex(TOtr_PermissoesArvore::kTodosSistemas);
-
-    TOtr_PermissoesArvore::PreparaTreeList(ui->Tree_Permissoes);
-    ui->Img_Permitido->setPixmap(TOtr_PermissoesArvore::Imagem(TOtr_PermissoesArvore::CodSim).pixmap(16, 16));
-    ui->Img_Negado->setPixmap(TOtr_PermissoesArvore::Imagem(TOtr_PermissoesArvore::CodNao).pixmap(16, 16));
-    ui->Img_ComLogin->setPixmap(TOtr_PermissoesArvore::Imagem(TOtr_PermissoesArvore::CodLogin).pixmap(16, 16));
-    ui->Img_NaoSeAplica->setPixmap(TOtr_PermissoesArvore::Imagem(TOtr_PermissoesArvore::CodNaoSeAplica).pixmap(16, 16));
-    // Without the compiled module lists only the access right means anything.
-    if (!TPermissaoPadrao::ModulosCarregados()) {
-        for (int c = 2; c <= 4; ++c)
-            ui->Tree_Permissoes->setColumnHidden(c, true);
-        ui->Img_NaoSeAplica->hide();
-        ui->Lbl_NaoSeAplica->hide();
-    }
+    TPainelPermissoes::Prepara(ui.get());
     TOtr_PermissoesArvore::LigaClique(ui->Tree_Permissoes, [this](QTreeWidgetItem *pNo, int pColuna) {
-        ProtegerUsuario(this, [&] {
+        TPF_Interface::ExecutaProtegido(this, [&] {
             FOtr_Permissoes->OnClickNextPermissao(ui->Tree_Permissoes, pNo, pColuna,
                                                   TUsuarioTipo(ui->DBCbx_Tipo->currentIndex()),
                                                   FCad_Usuario->DtSet()->State(), FCad_UsuarioModulo);
@@ -109,7 +82,7 @@ TfCfg_Permissoes::TfCfg_Permissoes(QWidget *parent, TAbsDataBase *pBase)
     });
 
     auto acao = [this](void (TfCfg_Permissoes::*pAcao)()) {
-        return [this, pAcao](QObject *) { ProtegerUsuario(this, [&] { (this->*pAcao)(); }); };
+        return [this, pAcao](QObject *) { TPF_Interface::ExecutaProtegido(this, [&] { (this->*pAcao)(); }); };
     };
     ui->Btn_Editar->OnClick = acao(&TfCfg_Permissoes::Btn_EditarClick);
     ui->Btn_Gravar->OnClick = acao(&TfCfg_Permissoes::Btn_GravarClick);
@@ -122,10 +95,10 @@ TfCfg_Permissoes::TfCfg_Permissoes(QWidget *parent, TAbsDataBase *pBase)
     ui->Pgc_Permissoes->OnChange = acao(&TfCfg_Permissoes::PaginaMudou);
     ui->DBCbx_Tipo->OnChange = acao(&TfCfg_Permissoes::TipoMudou);
     auto *menu = new QMenu(ui->Btn_CopiarDe);
-    menu->addAction(QStringLiteral("Usuário"), this, [this] { ProtegerUsuario(this, [this] { CopiarDeUsuario(); }); });
-    menu->addAction(QStringLiteral("Perfil"), this, [this] { ProtegerUsuario(this, [this] { CopiarDePerfil(); }); });
+    menu->addAction(QStringLiteral("Usuário"), this, [this] { TPF_Interface::ExecutaProtegido(this, [this] { CopiarDeUsuario(); }); });
+    menu->addAction(QStringLiteral("Perfil"), this, [this] { TPF_Interface::ExecutaProtegido(this, [this] { CopiarDePerfil(); }); });
     ui->Btn_CopiarDe->setMenu(menu);
-    auto legenda = [this](TSysPermicao p) { return [this, p](QObject *) { ProtegerUsuario(this, [&] { Legenda(p); }); }; };
+    auto legenda = [this](TSysPermicao p) { return [this, p](QObject *) { TPF_Interface::ExecutaProtegido(this, [&] { Legenda(p); }); }; };
     ui->Img_Permitido->OnClick = ui->Lbl_Permitido->OnClick = legenda(TSysPermicao::SysPerc_Sim);
     ui->Img_Negado->OnClick = ui->Lbl_Negado->OnClick = legenda(TSysPermicao::SysPerc_Nao);
     ui->Img_ComLogin->OnClick = ui->Lbl_ComLogin->OnClick = legenda(TSysPermicao::SysPerc_Login);
@@ -136,11 +109,6 @@ TfCfg_Permissoes::TfCfg_Permissoes(QWidget *parent, TAbsDataBase *pBase)
         ui->Pgc_Permissoes->setCurrentIndex(PgUsuPrincipal);
         ui->Tree_Permissoes->setEnabled(true);
     });
-
-    // A long step locks the whole screen until its strip is hidden again.
-    ui->Frm_Progress->OnProgressStartEvent = [this](QObject *, TProgressOperacao pOp) {
-        ui->Pnl_Main->setEnabled(pOp != TProgressOperacao::ProgressOp_Show);
-    };
 
     TPF_Interface::RegistrarBotoes(this, {nullptr, ui->Btn_Editar, nullptr, ui->Btn_Gravar, ui->Btn_Cancelar,
                                           ui->Btn_LimparPesquisa});
@@ -226,11 +194,7 @@ void TfCfg_Permissoes::CarregaArvore()
     FTimer->stop();
     if (!FCad_Usuario->DtSet()->Active())
         return;
-    FOtr_Permissoes->CarregarTreeList(ui->Tree_Permissoes, FCad_UsuarioModulo, ui->Ed_Filtro->text(),
-                                      ui->Cbx_Sistema->currentIndex());
-    // The module types open, so the groups show without a click.
-    if (ui->Ed_Filtro->text().isEmpty())
-        ui->Tree_Permissoes->expandToDepth(0);
+    TPainelPermissoes::CarregaArvore(ui.get(), FOtr_Permissoes, FCad_UsuarioModulo);
 }
 
 void TfCfg_Permissoes::Btn_EditarClick()
@@ -258,12 +222,7 @@ void TfCfg_Permissoes::Btn_EditarClick()
 
 void TfCfg_Permissoes::Btn_GravarClick()
 {
-    {
-        // Back to every system and no filter: the whole tree is written.
-        const QSignalBlocker b1(ui->Cbx_Sistema), b2(ui->Ed_Filtro);
-        ui->Cbx_Sistema->setCurrentIndex(TOtr_PermissoesArvore::kTodosSistemas);
-        ui->Ed_Filtro->clear();
-    }
+    TPainelPermissoes::MostraTudo(ui.get());
     FOtr_Permissoes->GravarTreeList(ui->Tree_Permissoes, FCad_UsuarioModulo);
     FCad_Usuario->Gravar();
     FCad_Usuario->SendToDB();
@@ -452,12 +411,12 @@ void TfCfg_Permissoes::FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardMo
 {
     if (Key == VK::F4 && ui->Pgc_Permissoes->currentIndex() == PgUsuConsulta) {
         Key = 0;
-        ProtegerUsuario(this, [this] { Btn_LimparPesquisaClick(); });
+        TPF_Interface::ExecutaProtegido(this, [this] { Btn_LimparPesquisaClick(); });
         return;
     }
     if (Key == VK::F5 && focusWidget() == ui->DBEd_Perfil) {
         Key = 0;
-        ProtegerUsuario(this, [this] { ConsultaPerfil(); });
+        TPF_Interface::ExecutaProtegido(this, [this] { ConsultaPerfil(); });
         return;
     }
     TPF_Interface::KeyDown(Sender, Key, Shift, nullptr, ui->Btn_Editar, nullptr, ui->Btn_Gravar, ui->Btn_Cancelar);

@@ -10,12 +10,11 @@
 #include "access/TOtr_CopiaPermissoes.h"
 #include "access/forms/TConsultasAcesso.h"
 #include "access/forms/TOtr_Permissoes.h"
-#include "access/forms/TPermissaoPadrao.h"
+#include "access/forms/TPainelPermissoes.h"
 #include "access/forms/TfOtr_ImportarPermissao.h"
 #include "core/data/TAbsDtSet.h"
 #include "core/data/TAbsQuery.h"
 #include "core/types/Exceptions.h"
-#include "core/types/TPF_Versao.h"
 #include "core/types/TipoComum.h"
 #include "platform/dataset/TField.h"
 #include "platform/widgets/TTeclas.h"
@@ -35,16 +34,6 @@ namespace {
 enum { PgPrfConsulta = 0, PgPrfPrincipal = 1, PgPrfUsuarios = 2 };
 const QString kIdPerfil = QStringLiteral("ID");
 
-template <class F>
-void ProtegerPerfil(QWidget *pForm, F &&pAcao)
-{
-    try {
-        pAcao();
-    } catch (const std::exception &e) {
-        TPF_Interface::ExceptionShow(pForm, e);
-    }
-}
-
 } // namespace
 
 TfCfg_PermissoesPerfil::TfCfg_PermissoesPerfil(QWidget *parent, TAbsDataBase *pBase)
@@ -61,7 +50,7 @@ TfCfg_PermissoesPerfil::TfCfg_PermissoesPerfil(QWidget *parent, TAbsDataBase *pB
     FTimer = new QTimer(this);
     FTimer->setInterval(400);
     FTimer->setSingleShot(true);
-    connect(FTimer, &QTimer::timeout, this, [this] { ProtegerPerfil(this, [this] { CarregaArvore(); }); });
+    connect(FTimer, &QTimer::timeout, this, [this] { TPF_Interface::ExecutaProtegido(this, [this] { CarregaArvore(); }); });
 
     // Bound with the data-aware controls' own DataSource/DataField.
     ui->DBTxt_Descricao->SetDataSource(FCad_UsuarioPerfil->DataSource());
@@ -74,31 +63,16 @@ TfCfg_PermissoesPerfil::TfCfg_PermissoesPerfil(QWidget *parent, TAbsDataBase *pB
     ui->DBGrd_Usuarios->AddColumn(QStringLiteral("NOME"), QStringLiteral("Usuário"), 400);
     ui->DBGrd_Usuarios->SetDataSource(FCns_Usuario->DataSource());
 
-    for (int s = 0; s < TOtr_PermissoesArvore::kTodosSistemas; ++s)
-        ui->Cbx_Sistema->addItem(TPF_Versao::NomeSistema(TTipoModuloSistemaTipo(s)));
-    ui->Cbx_Sistema->addItem(QStringLiteral("Todos"));
-    ui->Cbx_Sistema->setCurrentIndex(TOtr_PermissoesArvore::kTodosSistemas);
-
-    TOtr_PermissoesArvore::PreparaTreeList(ui->Tree_Permissoes);
-    ui->Img_Permitido->setPixmap(TOtr_PermissoesArvore::Imagem(TOtr_PermissoesArvore::CodSim).pixmap(16, 16));
-    ui->Img_Negado->setPixmap(TOtr_PermissoesArvore::Imagem(TOtr_PermissoesArvore::CodNao).pixmap(16, 16));
-    ui->Img_ComLogin->setPixmap(TOtr_PermissoesArvore::Imagem(TOtr_PermissoesArvore::CodLogin).pixmap(16, 16));
-    ui->Img_NaoSeAplica->setPixmap(TOtr_PermissoesArvore::Imagem(TOtr_PermissoesArvore::CodNaoSeAplica).pixmap(16, 16));
-    if (!TPermissaoPadrao::ModulosCarregados()) {
-        for (int c = 2; c <= 4; ++c)
-            ui->Tree_Permissoes->setColumnHidden(c, true);
-        ui->Img_NaoSeAplica->hide();
-        ui->Lbl_NaoSeAplica->hide();
-    }
+    TPainelPermissoes::Prepara(ui.get());
     TOtr_PermissoesArvore::LigaClique(ui->Tree_Permissoes, [this](QTreeWidgetItem *pNo, int pColuna) {
-        ProtegerPerfil(this, [&] {
+        TPF_Interface::ExecutaProtegido(this, [&] {
             FOtr_Permissoes->OnClickNextPermissao(ui->Tree_Permissoes, pNo, pColuna,
                                                   FCad_UsuarioPerfil->DtSet()->State(), FCad_UsuarioPerfilModulos);
         });
     });
 
     auto acao = [this](void (TfCfg_PermissoesPerfil::*pAcao)()) {
-        return [this, pAcao](QObject *) { ProtegerPerfil(this, [&] { (this->*pAcao)(); }); };
+        return [this, pAcao](QObject *) { TPF_Interface::ExecutaProtegido(this, [&] { (this->*pAcao)(); }); };
     };
     ui->Btn_Editar->OnClick = acao(&TfCfg_PermissoesPerfil::Btn_EditarClick);
     ui->Btn_Gravar->OnClick = acao(&TfCfg_PermissoesPerfil::Btn_GravarClick);
@@ -110,11 +84,11 @@ TfCfg_PermissoesPerfil::TfCfg_PermissoesPerfil(QWidget *parent, TAbsDataBase *pB
     ui->Btn_RemoverUsuario->OnClick = acao(&TfCfg_PermissoesPerfil::Btn_RemoverUsuarioClick);
     ui->Pgc_Permissoes->OnChange = acao(&TfCfg_PermissoesPerfil::PaginaMudou);
     auto *menu = new QMenu(ui->Btn_CopiarDe);
-    menu->addAction(QStringLiteral("Perfil"), this, [this] { ProtegerPerfil(this, [this] { CopiarDePerfil(); }); });
-    menu->addAction(QStringLiteral("Usuário"), this, [this] { ProtegerPerfil(this, [this] { CopiarDeUsuario(); }); });
+    menu->addAction(QStringLiteral("Perfil"), this, [this] { TPF_Interface::ExecutaProtegido(this, [this] { CopiarDePerfil(); }); });
+    menu->addAction(QStringLiteral("Usuário"), this, [this] { TPF_Interface::ExecutaProtegido(this, [this] { CopiarDeUsuario(); }); });
     ui->Btn_CopiarDe->setMenu(menu);
     // The profile screen acts on a double click of the legend.
-    auto legenda = [this](TSysPermicao p) { return [this, p](QObject *) { ProtegerPerfil(this, [&] { Legenda(p); }); }; };
+    auto legenda = [this](TSysPermicao p) { return [this, p](QObject *) { TPF_Interface::ExecutaProtegido(this, [&] { Legenda(p); }); }; };
     ui->Img_Permitido->OnDblClick = ui->Lbl_Permitido->OnDblClick = legenda(TSysPermicao::SysPerc_Sim);
     ui->Img_Negado->OnDblClick = ui->Lbl_Negado->OnDblClick = legenda(TSysPermicao::SysPerc_Nao);
     ui->Img_ComLogin->OnDblClick = ui->Lbl_ComLogin->OnDblClick = legenda(TSysPermicao::SysPerc_Login);
@@ -127,12 +101,8 @@ TfCfg_PermissoesPerfil::TfCfg_PermissoesPerfil(QWidget *parent, TAbsDataBase *pB
     ui->DBGrd_Usuarios->OnKeyDown = [this](QObject *, quint16 &Key, Qt::KeyboardModifiers) {
         if (Key == VK::Delete) {
             Key = 0;
-            ProtegerPerfil(this, [this] { Btn_RemoverUsuarioClick(); });
+            TPF_Interface::ExecutaProtegido(this, [this] { Btn_RemoverUsuarioClick(); });
         }
-    };
-
-    ui->Frm_Progress->OnProgressStartEvent = [this](QObject *, TProgressOperacao pOp) {
-        ui->Pnl_Main->setEnabled(pOp != TProgressOperacao::ProgressOp_Show);
     };
 
     TPF_Interface::RegistrarBotoes(this, {nullptr, ui->Btn_Editar, nullptr, ui->Btn_Gravar, ui->Btn_Cancelar,
@@ -215,11 +185,7 @@ void TfCfg_PermissoesPerfil::CarregaArvore()
     FTimer->stop();
     if (!FCad_UsuarioPerfil->DtSet()->Active())
         return;
-    FOtr_Permissoes->CarregarTreeList(ui->Tree_Permissoes, FCad_UsuarioPerfilModulos, ui->Ed_Filtro->text(),
-                                      ui->Cbx_Sistema->currentIndex());
-    // The module types open, so the groups show without a click.
-    if (ui->Ed_Filtro->text().isEmpty())
-        ui->Tree_Permissoes->expandToDepth(0);
+    TPainelPermissoes::CarregaArvore(ui.get(), FOtr_Permissoes, FCad_UsuarioPerfilModulos);
 }
 
 void TfCfg_PermissoesPerfil::ListaUsuarios(int pPerfilID)
@@ -275,11 +241,7 @@ void TfCfg_PermissoesPerfil::GravaUsuarios(int pPerfilID)
 
 void TfCfg_PermissoesPerfil::Btn_GravarClick()
 {
-    {
-        const QSignalBlocker b1(ui->Cbx_Sistema), b2(ui->Ed_Filtro);
-        ui->Cbx_Sistema->setCurrentIndex(TOtr_PermissoesArvore::kTodosSistemas);
-        ui->Ed_Filtro->clear();
-    }
+    TPainelPermissoes::MostraTudo(ui.get());
     const int id = IdPerfil();
     try {
         FOtr_Permissoes->GravarTreeList(ui->Tree_Permissoes, FCad_UsuarioPerfilModulos);
@@ -337,11 +299,8 @@ void TfCfg_PermissoesPerfil::Copiar(const std::function<void()> &pCopia)
     }
 }
 
-void TfCfg_PermissoesPerfil::CopiarDePerfil()
+void TfCfg_PermissoesPerfil::CopiaParaPerfil(const std::function<void(TOtr_CopiaPermissoesPerfil &)> &pExecuta)
 {
-    const int origem = TConsultasAcesso::PerfilUsuario()(QStringLiteral("ID <> %1").arg(IdPerfil()));
-    if (origem == 0)
-        return;
     Copiar([&] {
         TOtr_CopiaPermissoesPerfil copia;
         copia.OnProgress = [this](QObject *s, const QString &m, int p, int x, TProgressOperacao o) {
@@ -350,8 +309,18 @@ void TfCfg_PermissoesPerfil::CopiarDePerfil()
         copia.PerfilID = IdPerfil();
         copia.Cad_PerfilAtual = FCad_UsuarioPerfil.get();
         copia.Cad_ModuloPerfilAtual = FCad_UsuarioPerfilModulos;
-        copia.PerfilIDSelecionado = origem;
-        copia.Executar();
+        pExecuta(copia);
+    });
+}
+
+void TfCfg_PermissoesPerfil::CopiarDePerfil()
+{
+    const int origem = TConsultasAcesso::PerfilUsuario()(QStringLiteral("ID <> %1").arg(IdPerfil()));
+    if (origem == 0)
+        return;
+    CopiaParaPerfil([origem](TOtr_CopiaPermissoesPerfil &pCopia) {
+        pCopia.PerfilIDSelecionado = origem;
+        pCopia.Executar();
     });
 }
 
@@ -360,16 +329,9 @@ void TfCfg_PermissoesPerfil::CopiarDeUsuario()
     const int origem = TConsultasAcesso::Usuario()(QStringLiteral("STATUS = 0"));
     if (origem == 0)
         return;
-    Copiar([&] {
-        TOtr_CopiaPermissoesPerfil copia;
-        copia.OnProgress = [this](QObject *s, const QString &m, int p, int x, TProgressOperacao o) {
-            ui->Frm_Progress->Progress(s, m, p, x, o);
-        };
-        copia.PerfilID = IdPerfil();
-        copia.Cad_PerfilAtual = FCad_UsuarioPerfil.get();
-        copia.Cad_ModuloPerfilAtual = FCad_UsuarioPerfilModulos;
-        copia.UsuarioIDSelecionado = origem;
-        copia.ExecutarUsuarioToPerfil();
+    CopiaParaPerfil([origem](TOtr_CopiaPermissoesPerfil &pCopia) {
+        pCopia.UsuarioIDSelecionado = origem;
+        pCopia.ExecutarUsuarioToPerfil();
     });
 }
 
@@ -452,7 +414,7 @@ void TfCfg_PermissoesPerfil::FormKeyDown(QObject *Sender, quint16 &Key, Qt::Keyb
 {
     if (Key == VK::F4 && ui->Pgc_Permissoes->currentIndex() == PgPrfConsulta) {
         Key = 0;
-        ProtegerPerfil(this, [this] { Btn_LimparPesquisaClick(); });
+        TPF_Interface::ExecutaProtegido(this, [this] { Btn_LimparPesquisaClick(); });
         return;
     }
     TPF_Interface::KeyDown(Sender, Key, Shift, nullptr, ui->Btn_Editar, nullptr, ui->Btn_Gravar, ui->Btn_Cancelar);

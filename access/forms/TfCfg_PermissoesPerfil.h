@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -21,6 +22,7 @@ class TCad_UsuarioPerfilModulos;
 class TCns_Usuario;
 class TCns_UsuarioPerfil;
 class TOtr_PermissoesPerfil;
+class TOtr_CopiaPermissoesPerfil;
 class TfOtr_ImportarPermissao;
 enum class TSysPermicao : int;
 
@@ -67,6 +69,8 @@ private:
     void GravaUsuarios(int pPerfilID);
     void VinculaUsuario(int pUsuarioID, const QVariant &pPerfil);
     void Copiar(const std::function<void()> &pCopia);
+    // A copy into this profile, set up with the screen's records and progress strip.
+    void CopiaParaPerfil(const std::function<void(TOtr_CopiaPermissoesPerfil &)> &pExecuta);
     void FormKeyDown(QObject *Sender, quint16 &Key, Qt::KeyboardModifiers Shift);
 
     std::unique_ptr<Ui::TfCfg_PermissoesPerfil> ui;

@@ -101,11 +101,7 @@ void TfLoginBase::Ligar(const char *pNome, std::function<void()> pAcao)
 
 void TfLoginBase::Protegido(const std::function<void()> &pAcao)
 {
-    try {
-        pAcao();
-    } catch (const std::exception &e) {
-        TPF_Interface::ExceptionShow(this, e);
-    }
+    TPF_Interface::ExecutaProtegido(this, pAcao);
 }
 
 void TfLoginBase::Inicializar()

@@ -246,7 +246,7 @@ TEST_F(CadUsuarioTela, GrabsAPictureWhenAskedTo)
         GTEST_SKIP();
     form->resize(900, 560);
     form->show();
-    QTest::qWaitForWindowExposed(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/TfCad_Usuario_Consulta.png"));
     Selecionar(5);
     Clicar("Btn_Editar");

@@ -235,8 +235,6 @@ TEST_F(CfgPermissoes, IsRegisteredUnderItsClassName)
     EXPECT_TRUE(TRegistroForms::Registrada(QStringLiteral("TfCfg_Permissoes")));
 }
 
-} // namespace
-
 // A picture of the screen for a look by eye: QS_GRAB_DIR=<folder>.
 TEST_F(CfgPermissoes, GrabsAPictureWhenAskedTo)
 {
@@ -246,6 +244,8 @@ TEST_F(CfgPermissoes, GrabsAPictureWhenAskedTo)
     Editar(2);
     form->resize(1000, 640);
     form->show();
-    QTest::qWaitForWindowExposed(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/TfCfg_Permissoes.png"));
 }
+
+} // namespace

@@ -162,11 +162,7 @@ QMenu *Tfrm_BarraModularMainController::Popup(const QString &pNome)
 
 void Tfrm_BarraModularMainController::Proteger(const std::function<void()> &pAcao)
 {
-    try {
-        pAcao();
-    } catch (const std::exception &e) {
-        TPF_Interface::ExceptionShow(this, e);
-    }
+    TPF_Interface::ExecutaProtegido(this, pAcao);
 }
 
 void Tfrm_BarraModularMainController::CriarBotoes()
