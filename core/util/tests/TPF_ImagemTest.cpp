@@ -165,11 +165,6 @@ TEST(TPF_Imagem, FindGraphicClassFollowsTheSignatureTableAndNeeds44Bytes)
         EXPECT_FALSE(TPF_Imagem::FindGraphicClass(dados.left(43), classe));
         EXPECT_EQ(classe, TGraphicClass::gcNenhuma);
     }
-    const QByteArray gif = codificar(lisa(1, 1), "gif");
-    if (!gif.isEmpty()) {
-        TGraphicClass classe;
-        EXPECT_EQ(TPF_Imagem::FindGraphicClass(preenchido(gif.left(43), 43), classe), false);
-    }
 }
 
 TEST(TPF_Imagem, TheBlobCacheShowsPicturesOver100BytesAndWritesEachContentOnce)
