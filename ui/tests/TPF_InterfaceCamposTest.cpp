@@ -385,6 +385,16 @@ TEST_F(CamposTest, RecordLinksOfButtonEditsFollowTheGateAndTheEdit)
     EXPECT_TRUE(link->isVisible() && analise->isVisible());
     tela.DBEdit->hide();
     EXPECT_FALSE(dbLink->isVisible() || novo->isVisible());
+
+    // Re-placing: record links and the analysis icon follow their label (the
+    // analysis icon one pixel to the right of where it was made); the data
+    // record link and the new-record icon stay where they are.
+    tela.Label->setGeometry(20, 100, 180, 24);
+    tela.DBLabel->setGeometry(220, 100, 180, 24);
+    TPF_Interface::FixAllIconPosition(&tela);
+    EXPECT_EQ(link->geometry(), QRect(20 + 180 - 24 + 1, 101, 24, 22));
+    EXPECT_EQ(analise->geometry(), QRect(20 + 180 - 48 + 3, 101, 25, 22));
+    EXPECT_EQ(novo->geometry(), QRect(200 + 150 - 44 + 1, 11, 22, 20));
 }
 
 TEST_F(CamposTest, ModalFormsAndTheirFramesOfferNoRecordLinks)
