@@ -17,7 +17,7 @@
 #include "access/TCad_Usuario.h"
 #include "registry/TOtr_ConsultaCNPJReceita.h"
 #include "registry/TOtr_NotaFiscalEletronicaConsultaCadastro.h"
-#include "registry/TPF_Imagem.h"
+#include "core/util/TPF_Imagem.h"
 #include "registry/T_CadastroTipos.h"
 #include "access/T_EMail.h"
 
@@ -566,12 +566,7 @@ void TCad_Cadastro::CarregaImagem(const QString &pPath)
     }
     if (largura < 600)
         throw TExceptionValidacao(QStringLiteral("São permitidas apenas imagens com largura a partir de 600!"));
-    // A name of its own in the temporary folder: the picture chosen may
-    // itself lie there under the same name.
-    const QString destino = QDir(TPF_Sistema::GetTempDir())
-                                .filePath(QFileInfo(pPath).completeBaseName() + u'_' +
-                                          QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg"));
-    TPF_Imagem::ImageenConvert(pPath, destino, 600);
+    const QString destino = TPF_Imagem::ImageenConvert(pPath, 600, true);
     try {
         CarregaImagem(destino, QStringLiteral("FOTO"));
     } catch (...) {

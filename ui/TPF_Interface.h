@@ -9,6 +9,7 @@
 // reported.
 
 #include "core/types/Registros.h"
+#include "ui/TPF_InterfaceCampos.h"
 #include "ui/TPF_InterfaceEstilo.h"
 #include "ui/TPF_InterfaceFramework.h"
 
@@ -25,7 +26,8 @@ class QWidget;
 class TPF_Interface : public TPF_InterfaceForms,
                       public TPF_InterfaceSetup,
                       public TPF_InterfaceTeclado,
-                      public TPF_InterfaceEstilo
+                      public TPF_InterfaceEstilo,
+                      public TPF_InterfaceCampos
 {
 public:
     TPF_Interface() = delete;

@@ -17,6 +17,7 @@
 #include "ui/TPF_InterfaceServicos.h"
 #include "ui/TSetupContext.h"
 #include "ui/T_LegendaConfig.h"
+#include "ui/dialogs/TModal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -421,6 +422,7 @@ void TPF_InterfaceForms::Inicializar()
                                      &TPF_Interface::ApplicationEventsMessage};
     instalarFiltro();
     InstalarAvisosPagina();
+    TModalEscurecer::MultLinksInModal() = [](QWidget *pForm) { TPF_Interface::MultLinksInModal(pForm); };
     // Screens bind their controls to a controller's data source or to a dataset.
     TFieldDataLink::ResolverDataSet() = [](QObject *pFonte) -> TDataSet * {
         if (auto *ds = dynamic_cast<TDataSet *>(pFonte))

@@ -8,6 +8,7 @@
 #include "core/data/TAbsQuery.h"
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TBaseDadosPadrao.h"
+#include "core/util/TPF_Imagem.h"
 #include "platform/dataset/TField.h"
 #include "platform/reports/TppImage.h"
 
@@ -34,15 +35,7 @@ QImage imagemDoCampo(TField *pCampo)
 
 TPF_ImagemDBKelvor::TLeitorLogo &TPF_ImagemDBKelvor::GetLogoEmpresa()
 {
-    static TLeitorLogo leitor = [](int pEmpresa, QImage &pPicture, TAbsTransaction *pTrans) {
-        TBaseDadosPadrao::ComConsulta(pTrans, [&](TAbsQuery &q) {
-            q.SQL().SetText(
-                QStringLiteral("select first 1 LOGO from PARAMETROS_IMPRESSO where FK_EMPRESA = :FK_EMPRESA"));
-            q.ParamByName(QStringLiteral("FK_EMPRESA")).SetValue(pEmpresa);
-            q.Open();
-            pPicture = q.Eof() ? QImage() : imagemDoCampo(q.FieldByName(QStringLiteral("LOGO")));
-        });
-    };
+    static TLeitorLogo leitor = &TPF_Imagem::GetLogoEmpresa;
     return leitor;
 }
 

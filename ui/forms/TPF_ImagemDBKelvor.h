@@ -25,7 +25,8 @@ public:
 
     // Reads a company's logo into pPicture (null when it has none), in
     // pTrans or, without one, in a transaction of the default database.
-    // Replaceable by the picture services of the registry.
+    // By default the picture helpers' reader (through their blob cache);
+    // replaceable.
     using TLeitorLogo = std::function<void(int pEmpresa, QImage &pPicture, TAbsTransaction *pTrans)>;
     static TLeitorLogo &GetLogoEmpresa();
 };

@@ -93,8 +93,7 @@ TfCfg_Ambiente::TfCfg_Ambiente(QWidget *parent, TAbsDataBase *pBase, const QStri
                                                          {ui->DBLbl_Boleto, "HOMOLOGACAO_BOLETO"},
                                                          {ui->DBLbl_TEF, "TIPO_TEF"}};
     for (const auto &[rotulo, campo] : rotulos) {
-        rotulo->SetDataSource(FAmbiente->DataSource());
-        rotulo->SetDataField(QString::fromLatin1(campo));
+        TPF_Interface::SetField(FAmbiente->DataSource(), {QString::fromLatin1(campo)}, rotulo);
         QFont negrito = rotulo->font();
         negrito.setBold(true);
         rotulo->setFont(negrito);
@@ -207,8 +206,7 @@ void TfCfg_Ambiente::MontarAbaEmpresa(int pEmpresaId, const QString &pFantasia)
             combo->Values << QStringLiteral("3");
         }
         combo->setMinimumWidth(160);
-        combo->SetDataSource(controlador->DataSource());
-        combo->SetDataField(QString::fromLatin1(doc.Campo));
+        TPF_Interface::SetField(controlador->DataSource(), {QString::fromLatin1(doc.Campo)}, combo);
         combo->OnChange = [this](QObject *Sender) { CmbBxChange(Sender); };
         grade->addWidget(caption, linha, 0);
         grade->addWidget(icone, linha, 1);

@@ -8,7 +8,10 @@
 #include "tests/support/DatabaseTest.h"
 #include "ui/forms/TPF_ImagemDBKelvor.h"
 
+#include "core/types/Constante.h"
+
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QImage>
 
 namespace {
@@ -30,6 +33,9 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        // Logos pass through the picture cache of the product folder.
+        produtoAntes = PathSistema();
+        SetPathSistema(produto.path() + u'/');
         ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
         logoAntes = GSysCfg()->Geral()->CfgDefault()->LogotipoImprimir;
         empresaAntes = GSysCfg()->Geral()->CfgDefault()->EmpresaId;
@@ -44,6 +50,7 @@ protected:
         GSysCfg()->Geral()->CfgDefault()->LogotipoImprimir = logoAntes;
         GSysCfg()->Geral()->CfgDefault()->EmpresaId = empresaAntes;
         TBaseDadosPadrao::BD()->Desconectar();
+        SetPathSistema(produtoAntes);
         DatabaseTest::TearDown();
     }
     void executar(const QString &pSQL, const QVariantList &pValores = {})
@@ -55,6 +62,8 @@ protected:
     bool modeloIntacto() const { return imagem.TemImagem() && imagem.Picture().size() == QSize(7, 5); }
     int transacoesDoPadrao() const { return TBaseDadosPadrao::BD()->findChildren<TAbsTransaction *>().size(); }
 
+    QTemporaryDir produto;
+    QString produtoAntes;
     bool logoAntes = false;
     int empresaAntes = 0;
     TppImage imagem;

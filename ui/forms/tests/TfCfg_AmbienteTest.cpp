@@ -34,6 +34,12 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        relogioSalvo = TPF_InterfaceServicos::Relogio;
+        agendarSalvo = TPF_InterfaceServicos::Agendar;
+        TPF_InterfaceServicos::Relogio = [this] { return agora; };
+        TPF_InterfaceServicos::Agendar = [this](int ms, QObject *, std::function<void()> f) {
+            agenda.emplace_back(agora + ms, std::move(f));
+        };
         respostas = std::make_unique<RespostasMensagem>();
         // As the program wires it at start-up: the controller asks and
         // tells through the message facade.
@@ -72,15 +78,33 @@ protected:
         TPF_Interface::CoresSistema() = cores;
         dg().SetEmpresaID(empresaSalva);
         respostas.reset();
+        TPF_InterfaceServicos::Relogio = relogioSalvo;
+        TPF_InterfaceServicos::Agendar = agendarSalvo;
         DatabaseTest::TearDown();
     }
     static TDadosGerais &dg() { return *TDadosGerais::Instance(); }
+
+    qint64 agora = 1000;
+    std::vector<std::pair<qint64, std::function<void()>>> agenda;
+    decltype(TPF_InterfaceServicos::Relogio) relogioSalvo;
+    decltype(TPF_InterfaceServicos::Agendar) agendarSalvo;
 
     void abrir(bool multi, const QString &arquivoIni = QString())
     {
         TfCfg_Ambiente::MultiEmpresa = [multi] { return multi; };
         tela = new TfCfg_Ambiente(nullptr, BD, arquivoIni.isEmpty() ? ini : arquivoIni);
         tela->show();
+        concluirLotes();
+    }
+    // The bound controls show their data once the binding batch is over.
+    void concluirLotes()
+    {
+        while (!agenda.empty()) {
+            auto [quando, f] = std::move(agenda.front());
+            agenda.erase(agenda.begin());
+            agora = std::max(agora, quando);
+            f();
+        }
     }
     template <class T>
     T *controle(const QString &nome)
