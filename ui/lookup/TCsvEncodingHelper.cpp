@@ -6,11 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace {
 
 constexpr qsizetype kAmostra = 4096;
-constexpr qsizetype kBlocoEscrita = 1 << 20;
+constexpr qsizetype kBlocoEscrita = 1 << 18; // characters
 constexpr char16_t kSeparadorSaida = u';';
 
 [[noreturn]] void rejeitar(const QString &pMotivo)
@@ -76,8 +77,8 @@ QStringDecoder decodificador(TCsvEncodingHelper::Codificacao pCodificacao)
     return QStringDecoder(QStringConverter::Latin1);
 }
 
-// The copy, written in blocks; Descarregar before a rejection leaves the
-// lines already accepted in the file.
+// The copy, encoded and written in blocks; Descarregar before a rejection
+// leaves the lines already accepted in the file.
 class Saida
 {
 public:
@@ -85,26 +86,29 @@ public:
     {
         if (!FArquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             erroArquivo(FArquivo);
+        if (FArquivo.write("\xEF\xBB\xBF", 3) != 3)
+            erroArquivo(FArquivo);
         FBuffer.reserve(kBlocoEscrita + 4096);
-        FBuffer.append("\xEF\xBB\xBF");
     }
-    void Escrever(const QString &pLinha)
+    void Escrever(QStringView pLinha)
     {
-        FBuffer.append(pLinha.toUtf8());
-        FBuffer.append("\r\n", 2);
+        FBuffer.append(pLinha);
+        FBuffer.append(u"\r\n");
         if (FBuffer.size() >= kBlocoEscrita)
             Descarregar();
     }
     void Descarregar()
     {
-        if (FArquivo.write(FBuffer) != FBuffer.size())
+        const QByteArray bytes = FCodificador.encode(FBuffer);
+        if (FArquivo.write(bytes) != bytes.size())
             erroArquivo(FArquivo);
         FBuffer.clear();
     }
 
 private:
     QFile FArquivo;
-    QByteArray FBuffer;
+    QStringEncoder FCodificador{QStringConverter::Utf8};
+    QString FBuffer;
 };
 
 // Walks the decoded text one record at a time. A record is one line, read
@@ -120,52 +124,66 @@ public:
     // The number of the line the last record began on (from 1).
     int Linha() const { return FLinha; }
 
-    // The next record, normalised; rejects what the copy cannot carry.
-    QString Proximo(int &pCampos)
+    // The next record, normalised (valid until the next call); rejects what
+    // the copy cannot carry. A line that needs no change is handed out as
+    // it stands.
+    QStringView Proximo(int &pCampos)
     {
         ++FLinha;
-        QString saida;
         pCampos = 1;
-        bool aspas = false;
         const qsizetype n = FTexto.size();
         const QChar *t = FTexto.constData();
-        qsizetype i = FPos;
+        const qsizetype inicio = FPos;
+        const bool trocaSeparador = FSeparador != QChar(kSeparadorSaida);
+        bool aspas = false, alterada = false;
+        qsizetype trecho = inicio; // start of the text not yet copied
+        FNormalizada.clear();
+        const auto copiar = [&](qsizetype ate) {
+            FNormalizada.append(QStringView(t + trecho, ate - trecho));
+        };
+        qsizetype i = inicio;
         for (; i < n; ++i) {
             const QChar c = t[i];
             if (c == u'"') {
-                if (aspas && i + 1 < n && t[i + 1] == u'"') {
-                    saida.append(c);
-                    ++i;
-                } else {
+                copiar(i);
+                alterada = true;
+                if (aspas && i + 1 < n && t[i + 1] == u'"')
+                    trecho = ++i; // the second quote of the pair stays
+                else {
                     aspas = !aspas;
+                    trecho = i + 1;
                 }
-                continue;
-            }
-            if (c == u'\r' || c == u'\n') {
+            } else if (c == u'\r' || c == u'\n') {
                 if (aspas)
                     rejeitar(QStringLiteral("Erro na linha %1: um valor entre aspas contém quebra de linha, que o "
                                             "arquivo convertido não comporta.")
                                  .arg(FLinha));
                 break;
-            }
-            if (c == FSeparador && !aspas) {
-                saida.append(kSeparadorSaida);
+            } else if (c == FSeparador && !aspas) {
                 ++pCampos;
+                if (trocaSeparador) {
+                    copiar(i);
+                    FNormalizada.append(kSeparadorSaida);
+                    trecho = i + 1;
+                    alterada = true;
+                }
             } else if (c == kSeparadorSaida) {
                 // A ";" inside a value would become a field boundary of the
                 // copy and move every later column.
                 rejeitar(QStringLiteral("Erro na linha %1: um valor contém \";\", que o arquivo convertido usaria "
                                         "como separador de campos.")
                              .arg(FLinha));
-            } else {
-                saida.append(c);
             }
         }
+        const qsizetype fim = i;
         // CR, LF or CR LF ends the line.
         if (i < n && t[i++] == u'\r' && i < n && t[i] == u'\n')
             ++i;
         FPos = i;
-        return saida;
+        if (!alterada)
+            return QStringView(t + inicio, fim - inicio);
+        copiar(fim);
+        return FNormalizada;
     }
 
     // The first physical line as it stands, for the separator detection.
@@ -180,6 +198,7 @@ public:
 private:
     const QString &FTexto;
     const QChar FSeparador;
+    QString FNormalizada;
     qsizetype FPos = 0;
     int FLinha = 0;
 };
@@ -244,7 +263,7 @@ QString TCsvEncodingHelper::ProcessFile(const QString &AFileName, const QStringL
         int camposCabecalho = 0;
         while (!leitor.Fim()) {
             int campos = 0;
-            QString linha = leitor.Proximo(campos);
+            QStringView linha = leitor.Proximo(campos);
             if (leitor.Linha() == 1) {
                 if (linha.trimmed().isEmpty())
                     rejeitar(QStringLiteral("Cabeçalho vazio."));
