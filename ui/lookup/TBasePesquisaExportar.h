@@ -72,7 +72,6 @@ private:
     QString FFileName;
     QPointer<TBasePesquisa> FBasePesquisa;
     bool FFreeOnExecute = false;
-    bool FProgressoLigado = false;
 };
 
 // The workbook is always .xlsx: a name the user gave with ".xls" gets

@@ -94,7 +94,6 @@ protected:
             perguntas << pTitulo + QLatin1Char('|') + pFiltro;
             return resposta;
         };
-        aviso = TDialogosMensagem::Atuais().Aviso;
         // The notice comes while the export's own progress window, if any, is open.
         TDialogosMensagem::Atuais().Aviso = [this](const QString &t, const QString &) {
             avisos << t;
@@ -125,7 +124,6 @@ protected:
 
     std::unique_ptr<TPesquisaExportacao> pesquisa;
     TDialogosArquivo::TSalvar salvar;
-    std::function<void(const QString &, const QString &)> aviso;
     QStringList perguntas;
     QString resposta;
     bool janelaAberta = false;
