@@ -9,6 +9,7 @@
 
 class TAbsTransaction;
 enum class TProdutoStatus : int;
+enum class TTipoReplicacao : int;
 
 class TPF_Consulta
 {
@@ -132,6 +133,71 @@ public:
     static int ItensDoPedido(int pPedidoId);
     // The chosen return's total, 0 when nothing was chosen.
     static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
+
+    // ---- Registry places and classifications, users and staff, stored
+    // layouts and reports, kitchen printers and the time clock. Nothing
+    // chosen: 0 or an empty text. Cidade, Estado and OS_Classificacao take a
+    // where text that no caller fills and apply none.
+    static int RegiaoMacro(const QString &pWhere);
+    static int RegiaoMicro(const QString &pWhere);
+    static int RegiaoSubMicro(const QString &pWhere);
+    static int Regiao();
+    // Active delivery regions only, whatever pWhere holds.
+    static int RegiaoEntrega(const QString &pWhere);
+    // The UF.
+    static QString Estado(const QString &pWhere);
+    // The IBGE city code; pCation is the dialog's caption.
+    static int Cidade(const QString &pWhere, const QString &pCation);
+    static int RamoAtividade();
+    static int ClassificacaoCliente();
+    // Active groups of companies.
+    static int EmpresaGrupo(const QString &pWhere, bool pAddFiltro);
+    static int EmpresaGrupoKelvor(const QString &pWhere, TAbsTransaction *pTransaction);
+    // The vehicle row of a carrier's plate.
+    static int TransportadoraPlaca(const QString &pWhere);
+    static int CadastroSiteEcommerce(const QString &pWhere);
+    // The optional field's UUID.
+    static QString CampoAdicionalOpcional();
+    static int Serie(const QString &pWhere);
+    static int OS_Classificacao(const QString &pWhere);
+    static int EstoqueDepartamento();
+    static int FTP();
+
+    // Users (SYS_USUARIO keys) and staff; UsuarioSuporte returns the
+    // employee's CADASTRO key. Staff lookups list active users only.
+    static int Usuario(const QString &pWhere);
+    static int UsuarioFuncao(const QString &pWhere);
+    static int UsuarioFuncionario(const QString &pWhere);
+    static int UsuarioProgramador(const QString &pWhere);
+    static int UsuarioSuporte(const QString &pWhere);
+    static int UsuarioTester(const QString &pWhere);
+    static int PerfilUsuario(const QString &pWhere);
+    static int ServidorReplicador(TTipoReplicacao pTpReplicacao);
+    static int ScriptsParaClientes(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int Sistema();
+    // Discontinued: TExceptionRecursoNaoDisponivel before any dialog.
+    static int ClasseTerapeuta();
+    static int Laboratorio();
+
+    // Stored layouts and reports, in the caller's transaction when given.
+    static int LayoutDinamico(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int LayoutHTML(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int RelatorioDinamico(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int ImpressoraCozinha();
+    static int ImpressoraCozinhaConfig();
+    // The printer's CAMINHO.
+    static QString ImpressoraCozinhaString();
+    // The schedule's Codigo; pAtivos leaves out status 1 as well as 2.
+    static int HorarioREP(bool pAtivos);
+    static int RelogioREP(int pFK_Empresa, bool pIsFuncionario);
+    static int REPMobile();
+    // A CADASTRO key.
+    static int UsuarioREP(const QString &pWhere);
+    static int HExtraREP();
+    static int Justificativa();
+    static int JustificativaCategoriaREPN();
+    // The CID code itself.
+    static QString CID();
 
     // Display handlers: each formats only its own field name(s).
     static void StatusPedidoGetText(TField &Sender, QString &Text, bool DisplayText);

@@ -174,8 +174,8 @@ TEST_F(Catalogo, CallersTextBeforeAFixedFragmentGetsOneBlankWhenItNeedsOne)
     for (const auto &[where, fragmento, esperado] : casos)
         EXPECT_EQ(TPF_ConsultaComum::JuntaFragmento(QString::fromLatin1(where), QString::fromLatin1(fragmento)),
                   QString::fromLatin1(esperado));
-    Inserir({QStringLiteral("insert into CADASTRO_VEICULO values (1, 'CARRETA', 'AAA1111', null, 1, 0)"),
-             QStringLiteral("insert into CADASTRO_VEICULO values (2, 'CAVALO', 'BBB2222', null, 0, 0)")});
+    Inserir({QStringLiteral("insert into CADASTRO_VEICULO (ID, DESCRICAO, PLACA, MODELO, TIPO_VEICULO, STATUS) values (1, 'CARRETA', 'AAA1111', null, 1, 0)"),
+             QStringLiteral("insert into CADASTRO_VEICULO (ID, DESCRICAO, PLACA, MODELO, TIPO_VEICULO, STATUS) values (2, 'CAVALO', 'BBB2222', null, 0, 0)")});
     // A caller's text ending in a word works against the database.
     TfCns_Generica &d = Rodar([] { TPF_Consulta::VeiculoReboque(QStringLiteral("MODELO is null")); });
     EXPECT_EQ(d.vDefinicao.SQLFiltro, QStringLiteral("MODELO is null AND TIPO_VEICULO = 1 and STATUS = 0"));
