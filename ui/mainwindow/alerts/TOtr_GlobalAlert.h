@@ -141,6 +141,10 @@ public:
     void ExibirDoWorker(const TAlertaLinha &pLinha);
     // The event handler: queues the event name for the worker.
     void EventoRecebido(const QString &pEvento);
+    // The start's loads: the unshown alerts as popups (all then marked
+    // shown), then the shown ones into the centre.
+    void CarregarNaoExibidos();
+    void CarregarCentral();
     // The 100-second clean-up of hidden entries and popups.
     void TimerDeleteTimer();
 
@@ -166,8 +170,6 @@ private:
 
     void RegistrarMaquina();
     void RegistrarTopicos();
-    void CarregarNaoExibidos();
-    void CarregarCentral();
     void RegistrarEventos();
     void AtualizarContador();
     void CheckAlerts();
