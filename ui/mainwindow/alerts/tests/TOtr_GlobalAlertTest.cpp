@@ -11,6 +11,11 @@
 #include "ui/mainwindow/alerts/forms/TfOtr_AlertCentral.h"
 #include "ui/mainwindow/alerts/forms/TfOtr_AlertPopup.h"
 
+#include "ui/IMainForm.h"
+#include "ui/TFormClass.h"
+#include "ui/TPF_Interface.h"
+
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -237,6 +242,21 @@ TEST_F(AlertaTest, AnUnshownAlertArrivingBetweenTheLoadsIsNotDeleted)
     EXPECT_EQ(Contar(QStringLiteral("ID = ? AND EXIBIDO = 'N'"), {novo}), 1);
 }
 
+TEST_F(AlertaTest, AStartThatFailsWritesNothingOfItsOwn)
+{
+    const int r = Registro(QStringLiteral("SERIAL-A"), kUsuario, kSistema, QVariant(), {kGenerico});
+    Alerta(r, kGenerico, QStringLiteral("N"));
+    BD->Connection().ExecuteImmediate(QStringLiteral("CREATE EXCEPTION E_TESTE_INICIO 'marcar recusado'"));
+    BD->Connection().ExecuteImmediate(QStringLiteral(
+        "CREATE TRIGGER TESTE_ALERTA_INICIO FOR ALERTA BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE_INICIO; END"));
+    EXPECT_ANY_THROW(TOtr_GlobalAlert::getInstance()->Inicializa());
+    // The topics the start added and the unshown row's state are as before.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM ALRT_REGISTRO_TOPICO WHERE FK_ALRT_REGISTRO = ?"), {r}).toInt(),
+              1);
+    EXPECT_EQ(Contar(QStringLiteral("EXIBIDO = 'N'")), 1);
+    EXPECT_FALSE(TOtr_GlobalAlert::getInstance()->Iniciado());
+}
+
 // --- display rules ---------------------------------------------------------------------
 
 TEST_F(AlertaTest, KindsNotForThisScreenAreDeletedUnseen)
@@ -407,6 +427,37 @@ TEST_F(AlertaTest, KindsRegisterOnceEach)
     EXPECT_FALSE(bool(s->getEvent(TAlertTipo::TAlrTp_RelatorioGerado)));
     EXPECT_THROW(TAlrt_Generico(), TExceptionErroInterno);
     EXPECT_TRUE(bool(s->getEvent(TAlertTipo::TAlrTp_Generico))) << "the failed second object left the first";
+}
+
+class MainFormFalso : public QWidget, public IMainForm
+{
+public:
+    void ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass) override
+    {
+        ++Aberturas;
+        pFormVariavel = TRegistroForms::Criar(pFormClass);
+    }
+    QMdiArea *AreaMdi() const override { return nullptr; }
+    int Aberturas = 0;
+};
+
+TEST_F(AlertaTest, TheSummaryOpensTheHistoryOnce)
+{
+    CriarAlertas();
+    TOnClickEvent acao = TOtr_GlobalAlert::getInstance()->getEvent(TAlertTipo::TAlrTp_NotificacoesPendentes);
+    MainFormFalso main;
+    TPF_Interface::SetFormPrincipal(&main);
+    acao(QString());
+    EXPECT_EQ(main.Aberturas, 0) << "no history screen registered yet";
+    TRegistroForms::Registrar(QStringLiteral("TfCns_NotificacaoRecebida"), [] { return new QWidget(); });
+    acao(QString());
+    acao(QString());
+    EXPECT_EQ(main.Aberturas, 1);
+    TRegistroForms::Remover(QStringLiteral("TfCns_NotificacaoRecebida"));
+    TPF_Interface::SetFormPrincipal(&Principal);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (TRegistroForms::ClasseDoForm(w) == QStringLiteral("TfCns_NotificacaoRecebida"))
+            delete w;
 }
 
 TEST(AlertaTipos, TheTableKeepsItsKeysAndOfferedKinds)
