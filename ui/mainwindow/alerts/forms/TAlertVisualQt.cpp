@@ -210,8 +210,11 @@ QWidget *CriarEntrada(TOtr_GlobalAlert *pServico, TfOtr_AlertCentral *pCentral, 
     grade->addWidget(rodape, 2, 0, 1, 2);
     grade->setRowStretch(1, 1);
 
-    if (pModoCentral)
+    if (pModoCentral) {
+        // As tall as its text needs: the list does not stretch its entries.
         principal->setFixedWidth(TfOtr_AlertCentral::kLargura - 20);
+        principal->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    }
     auto *filtro = new TFiltroEntrada(pServico, pAlert.ID, principal);
     principal->setProperty("Tag", pAlert.ID);
     principal->installEventFilter(filtro);
