@@ -539,10 +539,19 @@ void TOtr_GlobalAlert::CheckAlerts()
 
 // --- user actions ---------------------------------------------------------------
 
+TAbsTransaction *TOtr_GlobalAlert::TransacaoAtual() const
+{
+    // During the start's loads their own transaction sees the registration
+    // and topics it has just written; otherwise the database's own.
+    if (FTrans && FTrans->InTransaction())
+        return FTrans;
+    return (FDB ? FDB : TBaseDadosPadrao::BD())->Transaction();
+}
+
 void TOtr_GlobalAlert::ExcluirAlerta(int pId)
 {
-    TAbsDataBase *bd = FDB ? FDB : TBaseDadosPadrao::BD();
-    bd->Transaction()->EmTransacao([&] { bd->ExecuteSQL(bd->Transaction(), kExcluirAlerta, {pId}); });
+    TAbsTransaction *t = TransacaoAtual();
+    t->EmTransacao([&] { t->AbsDataBase()->ExecuteSQL(t, kExcluirAlerta, {pId}); });
 }
 
 std::unique_ptr<TAlert> TOtr_GlobalAlert::RetirarAlerta(int pId)
@@ -725,8 +734,9 @@ bool TOtr_GlobalAlert::GetConfig(TAlertTipo pTipo)
 {
     QVariant silenciado;
     bool existe = false;
-    FDB->Transaction()->EmTransacao([&] {
-        std::unique_ptr<TAbsQuery> q(FDB->Transaction()->GetNewAbsQuery());
+    TAbsTransaction *t = TransacaoAtual();
+    t->EmTransacao([&] {
+        std::unique_ptr<TAbsQuery> q(t->GetNewAbsQuery());
         q->SQL().SetText(QStringLiteral("SELECT SILENCIADO FROM ALRT_REGISTRO_TOPICO WHERE FK_ALRT_REGISTRO = "
                                         ":REGISTRO AND STATUS = 0 AND TIPO = :TIPO"));
         q->ParamByName(QStringLiteral("REGISTRO")).SetValue(FRegistroId);
@@ -751,9 +761,10 @@ void TOtr_GlobalAlert::SetConfigGeral(bool pAtivo)
 bool TOtr_GlobalAlert::GetConfigGeral()
 {
     QVariant status;
-    FDB->Transaction()->EmTransacao([&] {
+    TAbsTransaction *t = TransacaoAtual();
+    t->EmTransacao([&] {
         status = FDB->GetLookup(FRegistroId, QStringLiteral("ID"), QStringLiteral("ALRT_REGISTRO"),
-                                QStringLiteral("STATUS"), QString(), FDB->Transaction(), false);
+                                QStringLiteral("STATUS"), QString(), t, false);
     });
     return !status.isNull() && status.toInt() != 1;
 }

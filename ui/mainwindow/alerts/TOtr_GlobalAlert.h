@@ -173,6 +173,7 @@ private:
     void RegistrarEventos();
     void AtualizarContador();
     void CheckAlerts();
+    TAbsTransaction *TransacaoAtual() const;
     void ExcluirAlerta(int pId);
     // Takes the alert out of the list, hides its popup (slot back) and entry.
     std::unique_ptr<TAlert> RetirarAlerta(int pId);

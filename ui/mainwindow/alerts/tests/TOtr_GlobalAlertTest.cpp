@@ -257,6 +257,17 @@ TEST_F(AlertaTest, AStartThatFailsWritesNothingOfItsOwn)
     EXPECT_FALSE(TOtr_GlobalAlert::getInstance()->Iniciado());
 }
 
+TEST_F(AlertaTest, AKindAllowedAgainAtStartShowsItsWaitingAlert)
+{
+    const int r = Registro(QStringLiteral("SERIAL-A"), kUsuario, kSistema, QVariant(), {});
+    Topico(r, kGenerico, QStringLiteral("N"), 1); // the user lacked the right at the last start
+    const int id = Alerta(r, kGenerico, QStringLiteral("N"));
+    TOtr_GlobalAlert *s = Iniciar();
+    ASSERT_EQ(s->RegistroId(), r);
+    EXPECT_EQ(s->AlertList().count(id), 1u);
+    EXPECT_EQ(Contar(QStringLiteral("ID = ? AND EXIBIDO = 'S'"), {id}), 1);
+}
+
 // --- display rules ---------------------------------------------------------------------
 
 TEST_F(AlertaTest, KindsNotForThisScreenAreDeletedUnseen)
