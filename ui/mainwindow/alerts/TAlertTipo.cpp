@@ -3,6 +3,7 @@
 #include "core/types/Exceptions.h"
 #include "core/types/TPF_Versao.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {

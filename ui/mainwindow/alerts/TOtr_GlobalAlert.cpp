@@ -27,6 +27,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
+
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kLinks[] = {"Lbl_EnviarNotCliente", "Lbl_EnviarNotificacao", "Lbl_Historico", "Lbl_Gerenciar",

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/alerts/tests/AlertaFixture.h"
 
 #include "core/types/Exceptions.h"
+#include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/alerts/TAlertConteudo.h"
 #include "ui/mainwindow/alerts/forms/TAlertVisualQt.h"
 #include "ui/mainwindow/alerts/forms/TAlrt_Tipos.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +126,16 @@ TEST_F(AlertaTest, TheCentreSitsAtTheRightEdgeAndShowsItsEmptyState)
     // The newest entry comes first.
     auto *layout = central->ScrollConteudo()->layout();
     EXPECT_EQ(layout->indexOf(entrada(longo)), layout->indexOf(entrada(curto)) - 1);
+}
+
+TEST_F(AlertaTest, TheTopBarsAlertButtonOpensTheCentre)
+{
+    Iniciar();
+    GMainController()->AbrirCentralAlertas();
+    EXPECT_TRUE(Janelas()->Central()->isVisible());
+    Janelas()->Central()->Animation(true); // losing the focus closes it
+    Janelas()->Central()->TimerStep();
+    EXPECT_FALSE(Janelas()->Central()->isVisible());
 }
 
 // --- notices ------------------------------------------------------------------------------
