@@ -302,6 +302,11 @@ TAlertJanelasQt::~TAlertJanelasQt()
     delete FCentral.data();
 }
 
+TfOtr_AlertCentral *TAlertJanelasQt::Central() const
+{
+    return FCentral;
+}
+
 bool TAlertJanelasQt::BarraModular()
 {
     if (TPF_Interface::CoresSistema().Tipo == TSysTheme::TSysTheme_Dashboard2)

@@ -64,7 +64,7 @@ public:
     void AbrirJanela(TAlertTipo pTipo, const QString &pTitulo, const QString &pMensagem) override;
     void Beep() override;
 
-    TfOtr_AlertCentral *Central() const { return FCentral; }
+    TfOtr_AlertCentral *Central() const;
 
 private:
     TOtr_GlobalAlert *FServico = nullptr;
