@@ -24,11 +24,11 @@
 #include <QCryptographicHash>
 #include <QScopeGuard>
 #include <QStringEncoder>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <algorithm>
 #include <utility>
-
 
 namespace {
 
@@ -36,10 +36,21 @@ TOtr_GlobalAlert *gServico = nullptr;
 
 const QString kExcluirAlerta = QStringLiteral("DELETE FROM ALERTA WHERE ID = :ID");
 
-QString serialPadrao()
+} // namespace
+
+QString TOtr_GlobalAlert::SerialMaquinaPadrao()
 {
-    return TPF_SistemaMaquina::GetNroSerieFisicoHD(QString(TPF_SistemaMaquina::GetWindowsDrive()));
+    const QString serial = TPF_SistemaMaquina::GetNroSerieFisicoHD(QString(TPF_SistemaMaquina::GetWindowsDrive()));
+    if (!serial.trimmed().isEmpty())
+        return serial.trimmed();
+    // A disk that does not tell its serial (virtual disks, no rights to ask)
+    // must not make every such machine one registration: the machine's own
+    // identity, else its name.
+    const QByteArray id = QSysInfo::machineUniqueId();
+    return id.isEmpty() ? QSysInfo::machineHostName() : QString::fromLatin1(id);
 }
+
+namespace {
 
 int usuarioLogado()
 {
@@ -48,16 +59,9 @@ int usuarioLogado()
     return TDadosGerais::Instance()->UsuarioAtual()->ID;
 }
 
-// A step in its own nested level of pTrans: committed at that level when it
-// ends well, rolled back at that level (and raised) when it fails.
-void emTransacao(TAbsTransaction *pTrans, const std::function<void()> &pPasso)
-{
-    pTrans->EmTransacao(pPasso);
-}
-
 } // namespace
 
-std::function<QString()> TOtr_GlobalAlert::SerialMaquina = serialPadrao;
+std::function<QString()> TOtr_GlobalAlert::SerialMaquina = TOtr_GlobalAlert::SerialMaquinaPadrao;
 
 TAlert::TAlert() = default;
 TAlert::~TAlert() = default;
@@ -123,7 +127,7 @@ void TOtr_GlobalAlert::Inicializa()
     FDB = TBaseDadosPadrao::BD();
     if (!FTrans)
         FTrans = FDB->GetNewAbsTransaction();
-    emTransacao(FTrans, [this] {
+    FTrans->EmTransacao([this] {
         RegistrarMaquina();
         RegistrarTopicos();
         CarregarNaoExibidos();
@@ -221,7 +225,7 @@ void TOtr_GlobalAlert::RegistrarTopicos()
 
 void TOtr_GlobalAlert::CarregarNaoExibidos()
 {
-    emTransacao(FTrans, [this] {
+    FTrans->EmTransacao([this] {
         std::unique_ptr<TAbsQuery> q(FTrans->GetNewAbsQuery());
         q->SQL().SetText(QStringLiteral("SELECT first 10 * FROM ALERTA WHERE EXIBIDO = :EXIBIDO AND FK_ALRT_REGISTRO = "
                                         ":REGISTRO and DATA_HORA >= dateadd(-7 day to CURRENT_TIMESTAMP) ORDER BY "
@@ -255,7 +259,7 @@ void TOtr_GlobalAlert::CarregarNaoExibidos()
 
 void TOtr_GlobalAlert::CarregarCentral()
 {
-    emTransacao(FTrans, [this] {
+    FTrans->EmTransacao([this] {
         std::unique_ptr<TAbsQuery> q(FTrans->GetNewAbsQuery());
         q->SQL().SetText(QStringLiteral("SELECT FIRST 100 * FROM ALERTA WHERE EXIBIDO = :EXIBIDO AND FK_ALRT_REGISTRO "
                                         "= :REGISTRO AND DATA_HORA >= dateadd(-7 day to CURRENT_TIMESTAMP) ORDER BY "
@@ -685,7 +689,7 @@ void TOtr_GlobalAlert::TimerDeleteTimer()
 void TOtr_GlobalAlert::RegistrarEventos()
 {
     QStringList eventos;
-    emTransacao(FTrans, [&] {
+    FTrans->EmTransacao([&] {
         std::unique_ptr<TAbsQuery> q(FTrans->GetNewAbsQuery());
         q->SQL().SetText(QStringLiteral("SELECT * FROM ALRT_REGISTRO_TOPICO WHERE STATUS = :STATUS AND SILENCIADO = "
                                         ":SILENCIADO AND FK_ALRT_REGISTRO = :FK_ALRT_REGISTRO"));

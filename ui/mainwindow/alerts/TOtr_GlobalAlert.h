@@ -162,7 +162,10 @@ public:
     TAbsTransaction *Trans() const { return FTrans; }
     QTimer *TimerDelete() const { return FTimerDelete; }
 
-    // The disk serial that names this machine (tests set another).
+    // What names this machine: the serial of the disk that holds the system,
+    // or the machine's own identity when the disk does not tell it.
+    static QString SerialMaquinaPadrao();
+    // The name the service uses (tests set another).
     static std::function<QString()> SerialMaquina;
 
 private:

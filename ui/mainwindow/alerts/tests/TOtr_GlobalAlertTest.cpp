@@ -471,6 +471,11 @@ TEST_F(AlertaTest, TheSummaryOpensTheHistoryOnce)
             delete w;
 }
 
+TEST(AlertaMaquina, EveryMachineHasANameEvenWhenItsDiskTellsNoSerial)
+{
+    EXPECT_FALSE(TOtr_GlobalAlert::SerialMaquinaPadrao().trimmed().isEmpty());
+}
+
 TEST(AlertaTipos, TheTableKeepsItsKeysAndOfferedKinds)
 {
     EXPECT_EQ(AlertTipoInfo(50).Chave, QStringLiteral("NotifiacaoPendente"));
