@@ -6,7 +6,6 @@
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/types/Exceptions.h"
 #include "platform/dataset/TField.h"
-#include "ui/TPF_Interface.h"
 #include "ui/mainwindow/alerts/TAlertTipo.h"
 #include "ui/mainwindow/alerts/TOtr_GlobalAlert.h"
 
@@ -22,12 +21,6 @@ namespace {
 // service's end meet here.
 QMutex gInstanciaMutex;
 TTrd_Alert *gInstancia = nullptr;
-
-void reportarPadrao(const std::exception &pErro)
-{
-    TPF_Interface::ExceptionSave(nullptr, pErro);
-    TPF_Interface::SendException(pErro, QStringLiteral("TTrd_Alert"));
-}
 
 // Runs pPasso on the main thread and waits for it; an exception raised there
 // is raised again here.
@@ -50,7 +43,7 @@ void naThreadPrincipal(QObject *pContexto, const std::function<void()> &pPasso)
 
 } // namespace
 
-std::function<void(const std::exception &)> TTrd_Alert::Reportar = reportarPadrao;
+std::function<void(const std::exception &)> TTrd_Alert::Reportar;
 
 TTrd_Alert::TTrd_Alert(int pRegistroId, TOtr_GlobalAlert *pServico) : FRegistroId(pRegistroId), FServico(pServico)
 {
@@ -210,8 +203,10 @@ void TTrd_Alert::EnviarAlertas(int pTipo)
 
 void TTrd_Alert::ReportarErro(const std::exception &pErro)
 {
-    if (!Reportar || !FServico)
+    if (!Reportar || !FServico) {
+        qWarning("TTrd_Alert: %s", pErro.what());
         return;
+    }
     try {
         naThreadPrincipal(FServico, [&pErro] { Reportar(pErro); });
     } catch (...) {

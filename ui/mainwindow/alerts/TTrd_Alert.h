@@ -41,7 +41,8 @@ public:
     void AddLista(const QString &pString);
 
     // How a failure of a pass reaches the exception log and the error
-    // reporter (on the main thread); tests replace it.
+    // reporter, on the main thread (the alert windows install the program's;
+    // tests replace it). Unset: a warning.
     static std::function<void(const std::exception &pErro)> Reportar;
 
     // For tests: finished passes, reads of a kind, the worker's connection

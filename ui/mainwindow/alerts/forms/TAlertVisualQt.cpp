@@ -4,6 +4,7 @@
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_InterfaceEstilo.h"
 #include "ui/mainwindow/alerts/TOtr_GlobalAlert.h"
+#include "ui/mainwindow/alerts/TTrd_Alert.h"
 #include "ui/mainwindow/alerts/forms/TfOtr_AlertCentral.h"
 #include "ui/mainwindow/alerts/forms/TfOtr_AlertPopup.h"
 #include "ui/mainwindow/alerts/forms/TfOtr_AlertWindow.h"
@@ -295,6 +296,11 @@ std::unique_ptr<IAlertJanelas> CriarAlertJanelas(TOtr_GlobalAlert *pServico)
 TAlertJanelasQt::TAlertJanelasQt(TOtr_GlobalAlert *pServico)
     : FServico(pServico), FCentral(new TfOtr_AlertCentral(pServico))
 {
+    if (!TTrd_Alert::Reportar)
+        TTrd_Alert::Reportar = [](const std::exception &pErro) {
+            TPF_Interface::ExceptionSave(nullptr, pErro);
+            TPF_Interface::SendException(pErro, QStringLiteral("TTrd_Alert"));
+        };
 }
 
 TAlertJanelasQt::~TAlertJanelasQt()
