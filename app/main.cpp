@@ -53,7 +53,7 @@
 #include "ui/TPF_Mensagem.h"
 #include "ui/touch/TPF_InterfaceFMX.h"
 #include "ui/TPF_Janela.h"
-#include "ui/main/TAlertas.h"
+#include "ui/mainwindow/alerts/forms/TAlrt_Tipos.h"
 #include "ui/main/TfMain.h"
 #include "ui/mainwindow/forms/TfMain.h"
 #include "ui/mainwindow/forms/TMenuDialogos.h"

@@ -31,6 +31,8 @@ public:
     void SetMonitoring(bool value);
     // The alerter is listening right now (monitoring asked, database connected).
     bool Active() const { return FEvent.IsActive(); }
+    // The engine's first answer is in: events committed from now on are heard.
+    bool Pronto() const { return FEvent.IsReady(); }
 
     TAbsEventAlert OnEvent;
 

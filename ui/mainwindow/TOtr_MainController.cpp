@@ -1,4 +1,5 @@
 #include "ui/mainwindow/TOtr_MainController.h"
+#include "ui/mainwindow/alerts/TOtr_GlobalAlert.h"
 
 #include "access/TPF_ControleUsuario.h"
 #include "access/TPermissaoMapeada.h"
@@ -110,6 +111,12 @@ void TOtr_MainController::TratarAlertas()
         if (IDashboard *dashboard = FMainForm->getDashboard())
             dashboard->Atualizar();
     // The layout introduction of the dashboard theme comes with that window.
+}
+
+void TOtr_MainController::AbrirCentralAlertas()
+{
+    if (TOtr_GlobalAlert::isEnabled())
+        TOtr_GlobalAlert::getInstance()->OpenCentral();
 }
 
 TFormClass TOtr_MainController::ClasseDaLinha(const QString &pClasse, const QString &pCaption)

@@ -17,6 +17,8 @@ public:
     explicit TOtr_MainController(QObject *AOwner = nullptr);
 
     void TratarAlertas() override;
+    // The top bar's alert button: the alert centre.
+    void AbrirCentralAlertas() override;
     void PreencherPermissaoAdministrador() override;
     void SetMenus(IMainFormMenus *pMain) override;
     void ClickMenu(QObject *Sender) override;

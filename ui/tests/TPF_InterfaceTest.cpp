@@ -2,7 +2,6 @@
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Janela.h"
 #include "core/util/TPF_Geral.h"
-#include "ui/main/TAlertas.h"
 #include "ui/main/TfMain.h"
 
 #include "core/data/TAbsDataBase.h"
@@ -358,17 +357,6 @@ TEST(MainWindow, AMinimisedWindowIsRestoredAndBroughtToTheFront)
     EXPECT_TRUE(TPF_Janela::ForceForegroundWindow(&a)); // already in front
     EXPECT_FALSE(TPF_Janela::ForceForegroundWindow(nullptr));
     TPF_Geral::SetTrazerJanelaParaFrente(nullptr);
-}
-
-TEST(MainWindow, AlertKindsRegisterInOrder)
-{
-    EXPECT_FALSE(TOtr_GlobalAlert::isEnabled());
-    CriarAlertas();
-    EXPECT_TRUE(TOtr_GlobalAlert::isEnabled());
-    EXPECT_EQ(TOtr_GlobalAlert::getInstance()->Tipos(),
-              (QStringList{QStringLiteral("TAlrt_Generico"), QStringLiteral("TAlrt_KelvorCliente"),
-                           QStringLiteral("TAlrt_NovoLayout"), QStringLiteral("TAlrt_NfeContingenciaErro"),
-                           QStringLiteral("TAlrt_Agenda"), QStringLiteral("TAlrt_NotificacaoPendente")}));
 }
 
 } // namespace

@@ -10,9 +10,12 @@
 #include "ui/TFormClass.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
-#include "ui/main/TAlertas.h"
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/T_MainValidaForm.h"
+#include "ui/mainwindow/alerts/TOtr_GlobalAlert.h"
+#include "ui/mainwindow/alerts/forms/TAlrt_Tipos.h"
+#include "ui/mainwindow/alerts/forms/TAlertVisualQt.h"
+#include "ui/mainwindow/alerts/forms/TfOtr_AlertCentral.h"
 #include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
 #include <QApplication>
@@ -166,9 +169,22 @@ void TMain::FormShow()
     RemoverNiveisVazios();
     controller->ReRegistrarMenus();
     // The alert service starts a second after the window shows.
-    QTimer::singleShot(1000, this, [] {
-        if (TOtr_GlobalAlert::isEnabled())
-            TOtr_GlobalAlert::getInstance()->Inicializa();
+    QTimer::singleShot(1000, this, [this] {
+        if (!TOtr_GlobalAlert::isEnabled())
+            return;
+        TOtr_GlobalAlert *alertas = TOtr_GlobalAlert::getInstance();
+        // The top bar's badge is both the counter and the shape behind it.
+        if (auto *contador = findChild<QLabel *>(QStringLiteral("Lbl_MessageCount")))
+            alertas->SetDisplay(contador, contador);
+        if (auto *janelas = dynamic_cast<TAlertJanelasQt *>(alertas->Janelas()); janelas && janelas->Central())
+            janelas->Central()->AbrirHistorico = [] {
+                ExecutarAcaoAlerta(TAlertTipo::TAlrTp_NotificacoesPendentes);
+            };
+        try {
+            alertas->Inicializa();
+        } catch (const std::exception &e) {
+            TPF_Interface::ExceptionShow(this, e);
+        }
     });
 }
 

@@ -1,0 +1,92 @@
+/*
+  Alerts between the running copies of the programs that share the base.
+
+  ALRT_REGISTRO: one registration per machine (disk serial), user, program
+  code and company (null: every company). STATUS 0 = alerts on, 1 = all off;
+  SOM_ATIVO 'S' plays a sound with each popup.
+  ALRT_REGISTRO_TOPICO: the kinds (TIPO, 0..52) a registration subscribes
+  to; STATUS 1 when the user lacks the right to the kind's screen,
+  SILENCIADO 'S' when the user silenced it.
+  ALERTA: one alert for one registration, EXIBIDO 'N' until shown as a popup;
+  MD5 guards against the same alert twice; CHAVE_ALERTA is the event name.
+  ALERTA_LOG: past alerts with the columns of ALERTA (filled outside the
+  program, read by the history of received notifications).
+  EXECUTE_EVENT posts the event named by its argument; listeners hear it when
+  the caller's transaction commits.
+*/
+CREATE GENERATOR GEN_ALRT_REGISTRO;
+CREATE GENERATOR GEN_ALRT_REGISTRO_TOPICO;
+CREATE GENERATOR GEN_ALERTA;
+
+CREATE TABLE ALRT_REGISTRO (
+  ID              INTEGER NOT NULL,
+  MAQUINA         VARCHAR(100),
+  FK_SYS_USUARIO  INTEGER,
+  SISTEMA         INTEGER,
+  FK_EMPRESA      INTEGER,
+  STATUS          SMALLINT DEFAULT 0 NOT NULL,
+  SOM_ATIVO       CHAR(1),
+  CONSTRAINT PK_ALRT_REGISTRO PRIMARY KEY (ID)
+);
+
+CREATE INDEX IX_ALRT_REGISTRO_MAQUINA ON ALRT_REGISTRO (MAQUINA, FK_SYS_USUARIO, SISTEMA);
+
+CREATE TABLE ALRT_REGISTRO_TOPICO (
+  ID                INTEGER NOT NULL,
+  FK_ALRT_REGISTRO  INTEGER NOT NULL,
+  TIPO              SMALLINT NOT NULL,
+  SILENCIADO        CHAR(1) DEFAULT 'N' NOT NULL,
+  STATUS            SMALLINT DEFAULT 0 NOT NULL,
+  CONSTRAINT PK_ALRT_REGISTRO_TOPICO PRIMARY KEY (ID),
+  CONSTRAINT FK_ALRT_REGISTRO_TOPICO_1 FOREIGN KEY (FK_ALRT_REGISTRO)
+    REFERENCES ALRT_REGISTRO (ID) ON DELETE CASCADE
+);
+
+CREATE UNIQUE INDEX UNQ_ALRT_REGISTRO_TOPICO ON ALRT_REGISTRO_TOPICO (FK_ALRT_REGISTRO, TIPO);
+
+CREATE TABLE ALERTA (
+  ID                INTEGER NOT NULL,
+  FK_ALRT_REGISTRO  INTEGER NOT NULL,
+  TIPO              SMALLINT NOT NULL,
+  ASSUNTO           VARCHAR(500),
+  MENSAGEM          VARCHAR(500),
+  METADATA          BLOB SUB_TYPE TEXT,
+  DATA_HORA         TIMESTAMP,
+  EXIBIDO           CHAR(1) DEFAULT 'N' NOT NULL,
+  CHAVE_ALERTA      VARCHAR(60),
+  FK_EMPRESA        INTEGER,
+  MD5               VARCHAR(32),
+  CONSTRAINT PK_ALERTA PRIMARY KEY (ID),
+  CONSTRAINT FK_ALERTA_1 FOREIGN KEY (FK_ALRT_REGISTRO)
+    REFERENCES ALRT_REGISTRO (ID) ON DELETE CASCADE
+);
+
+CREATE INDEX IX_ALERTA_REGISTRO ON ALERTA (FK_ALRT_REGISTRO, EXIBIDO, TIPO);
+CREATE INDEX IX_ALERTA_MD5 ON ALERTA (MD5);
+
+CREATE TABLE ALERTA_LOG (
+  ID                INTEGER NOT NULL,
+  FK_ALRT_REGISTRO  INTEGER NOT NULL,
+  TIPO              SMALLINT NOT NULL,
+  ASSUNTO           VARCHAR(500),
+  MENSAGEM          VARCHAR(500),
+  METADATA          BLOB SUB_TYPE TEXT,
+  DATA_HORA         TIMESTAMP,
+  EXIBIDO           CHAR(1),
+  CHAVE_ALERTA      VARCHAR(60),
+  FK_EMPRESA        INTEGER,
+  MD5               VARCHAR(32),
+  CONSTRAINT PK_ALERTA_LOG PRIMARY KEY (ID)
+);
+
+CREATE INDEX IX_ALERTA_LOG_REGISTRO ON ALERTA_LOG (FK_ALRT_REGISTRO, DATA_HORA);
+
+SET TERM ^ ;
+
+CREATE PROCEDURE EXECUTE_EVENT (CHAVE VARCHAR(60))
+AS
+BEGIN
+  POST_EVENT :CHAVE;
+END^
+
+SET TERM ; ^
