@@ -179,11 +179,13 @@ CREATE TABLE CADASTRO_RAMO_ATIVIDADE (
 
 CREATE GENERATOR GEN_FATURA_PRAZO;
 
-/* Payment terms; STATUS 0 is an active term. */
+/* Payment terms; STATUS 0 is an active term. TIPO_CONTA is the kind of
+   account the term settles into (0 and 2 take cards). */
 CREATE TABLE FATURA_PRAZO (
-  ID         INTEGER NOT NULL,
-  DESCRICAO  VARCHAR(30),
-  STATUS     SMALLINT DEFAULT 0,
+  ID          INTEGER NOT NULL,
+  DESCRICAO   VARCHAR(30),
+  STATUS      SMALLINT DEFAULT 0,
+  TIPO_CONTA  SMALLINT DEFAULT 0,
   CONSTRAINT PK_FATURA_PRAZO PRIMARY KEY (ID)
 );
 
@@ -205,13 +207,26 @@ CREATE TABLE CADASTRO_GRUPO (
   CONSTRAINT PK_CADASTRO_GRUPO PRIMARY KEY (ID)
 );
 
+CREATE GENERATOR GEN_CAD_CONTAS;
+
+/* Cost centres (TIPO 0) and ledger accounts (TIPO 1). */
+CREATE TABLE CAD_CONTAS (
+  ID    INTEGER NOT NULL,
+  NOME  VARCHAR(50),
+  TIPO  SMALLINT DEFAULT 0,
+  CONSTRAINT PK_CAD_CONTAS PRIMARY KEY (ID)
+);
+
 CREATE GENERATOR GEN_CAD_CONTAS_ITEM;
 
-/* Cost centres; STATUS 1 is an inactive one. */
+/* The items of a cost centre or ledger account, numbered by CODIGO within
+   it; STATUS 1 is an inactive one. */
 CREATE TABLE CAD_CONTAS_ITEM (
-  ID      INTEGER NOT NULL,
-  NOME    VARCHAR(50),
-  STATUS  SMALLINT DEFAULT 0,
+  ID             INTEGER NOT NULL,
+  NOME           VARCHAR(50),
+  STATUS         SMALLINT DEFAULT 0,
+  CODIGO         INTEGER,
+  FK_CAD_CONTAS  INTEGER,
   CONSTRAINT PK_CAD_CONTAS_ITEM PRIMARY KEY (ID)
 );
 
@@ -326,3 +341,15 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+CREATE GENERATOR GEN_CADASTRO_CREDIARIO;
+
+/* A party's store credit: a member of an agreement (EMPRESA_CONVENIADA 'S')
+   names the employer company that answers for it. */
+CREATE TABLE CADASTRO_CREDIARIO (
+  ID                  INTEGER NOT NULL,
+  FK_CADASTRO         INTEGER,
+  EMPRESA_CONVENIADA  D_SIM_NAO,
+  FK_EMPREGO          INTEGER,
+  CONSTRAINT PK_CADASTRO_CREDIARIO PRIMARY KEY (ID)
+);

@@ -36,3 +36,29 @@ CREATE TABLE PRE_CAIXA_ITEM (
   VALOR              NUMERIC(15,2),
   CONSTRAINT PK_PRE_CAIXA_ITEM PRIMARY KEY (ID)
 );
+
+CREATE GENERATOR GEN_CAIXA;
+
+/* A register shift: one opening and closing of a terminal's till. */
+CREATE TABLE CAIXA (
+  ID                    INTEGER NOT NULL,
+  FK_EMPRESA            INTEGER,
+  FK_TERMINAL           INTEGER,
+  ABERTURA_DATA_HORA    TIMESTAMP,
+  FECHAMENTO_DATA_HORA  TIMESTAMP,
+  FK_ABERTURA_USUARIO   INTEGER,
+  CONSTRAINT PK_CAIXA PRIMARY KEY (ID)
+);
+
+CREATE GENERATOR GEN_CARTAO;
+
+/* Cards accepted as payment, each settled through a payment term;
+   STATUS 0 active. */
+CREATE TABLE CARTAO (
+  ID               INTEGER NOT NULL,
+  DESCRICAO        VARCHAR(60),
+  STATUS           SMALLINT DEFAULT 0,
+  TIPO             SMALLINT DEFAULT 0,
+  FK_FATURA_PRAZO  INTEGER,
+  CONSTRAINT PK_CARTAO PRIMARY KEY (ID)
+);

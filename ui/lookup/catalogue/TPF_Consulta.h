@@ -4,11 +4,19 @@
 
 #include "platform/dataset/TField.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+
 class TAbsTransaction;
+class TFiltroPadrao;
 enum class TProdutoStatus : int;
+enum class TTipoPedidoTipo : int;
+enum class TCad_CadContasTipo : std::uint8_t;
 
 class TPF_Consulta
 {
@@ -133,8 +141,105 @@ public:
     // The chosen return's total, 0 when nothing was chosen.
     static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
 
+    // ---- Order documents, finance records, order items and types, fiscal
+    // codes and fiscal documents. Nothing chosen gives 0, an empty text or
+    // an empty date unless a member says otherwise.
+
+    // Whole orders. PedidoJuncao gives the chosen row's pCampoRetorno value,
+    // the integer 0 when nothing is chosen.
+    static QVariant PedidoJuncao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                 const QString &pCampoRetorno, bool pConsultaAutomatica);
+    // Orders with the payment kinds of their register items; pFiltroPadrao
+    // (not owned, may be null) presets the filter when filters are offered.
+    static int PedidoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                          TFiltroPadrao *pFiltroPadrao = nullptr);
+    static int PedidoPgtoVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                  TFiltroPadrao *pFiltroPadrao = nullptr);
+    // Sales returns paid back at the till; the order number as an integer.
+    static int PedidoNumeroPedido(const QString &pWhere, bool pFiltro);
+    static int PedidoDevolucaoVendaPdvID(const QString &pWhere, bool pFiltro);
+    // Every sales return, paid back at the till or not.
+    static int PedidoDevolucaoSimplesVendaPdvID(const QString &pWhere, bool pFiltro, bool pTrocaSimples);
+    // The pre-order's own order.
+    static int PedidoEncomenda(const QString &pWhere, const QString &pTitulo = QString());
+    // Agreement sales not yet invoiced.
+    static int PedidoConvenio(const QString &pWhere = QString());
+    // pWhere: the party's ID as text.
+    static int PedidoRemessa(const QString &pWhere);
+    static int preVenda(const QString &pWhere = QString());
+    static int ListaCasamento(const QString &pWhere = QString(), const QString &pTitulo = QString());
+
+    // Register shifts, cards, accounts, payment lines and cheques. A zero
+    // number or an invalid date adds no condition.
+    static int Caixa(int pEmpresaId, int pTerminalId, const QDate &pDataAbertura, const QDate &pDataFechamento);
+    // Without a terminal, only numbered terminals; the period counts only
+    // when both ends are given.
+    static int CaixaQuillon(int pEmpresaId, int pTerminalId, const QDateTime &pDataAbertura,
+                            const QDateTime &pDataFechamento);
+    // pWhere goes after the card conditions and brings its own " and".
+    static int Cartao(bool pFiltro, const QString &pWhere = QString());
+    static int CadContas(TCad_CadContasTipo pTipo, const QString &pWhere = QString());
+    // Cost centres list active items only.
+    static int CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere = QString());
+    // The item's composed code ("12.05").
+    static QString CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere = QString());
+    static int CentroCusto();
+    static int Financeiro(const QString &pWhere = QString());
+    static int FinanceiroAlt(const QString &pWhere = QString());
+    static int ChequeEstornado();
+    static int Cheques(const QString &pWhere = QString());
+
+    // Inside and around an order. pWhere of PedidoItem follows the item
+    // conditions on a line of its own and begins with its own "AND".
+    static int PedidoItem(int pPedidoId, const QString &pWhere = QString(), bool pConsultaAutomatica = false);
+    static int PedidoProduto(const QString &pWhere = QString());
+    // The serial number's ID.
+    static int ItensGarantiaVenda(int pPedidoId);
+    static QDate PedidoEntregaDatas(int pPedidoID);
+    // pEmpresa 0: the current company.
+    static int PedidoCompraUltimoPorProdutoAberto(int pProdutoId, int pQtdePedido, int pEmpresa);
+    static int PedidoCompraPrecoEmLote(const QString &pWhere = QString());
+    static int PedidoSituacao(const QString &pWhere = QString());
+    static int TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    // Order types of the given kinds (all kinds when none is given).
+    static int TipoPedidoSelecao(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere,
+                                 bool pConsultaAutomatica);
+    static int PedidoFilaTipo();
+
+    // Fiscal codes and tax records.
+    static int BaseLegal(const QString &pWhere = QString());
+    static int BaseLegalDescricao(const QString &pWhere = QString());
+    static int SituacaoTributaria(const QString &pWhere = QString());
+    static int ICMS(const QString &pWhere = QString());
+    // The framework code itself, not the row's key.
+    static int EnquadramentoIPI(const QString &pWhere = QString());
+    static int ClassificacaoFiscalIpi(int pClassificacaoFiscalId);
+    // Active CEST codes, those linked to the classification when one is given.
+    static QString CEST(int pClassFiscal, const QString &pTitulo = QString());
+    static QString SPED_0500();
+    static int ListaServicoMunicipal();
+    static int ListaServicoNacional();
+
+    // Fiscal documents and devices.
+    static int NotaFiscalItem(int pNotaID);
+    // The dialog is asked to search in pTransaction.
+    static int NotaItemCreditoSimples(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int RegistroC112Itens(const QString &pWhere, const QString &pCampoRetorno);
+    // CF-e-SAT devices of the configured company (its own or shared with it).
+    static int SatEquipamento(const QString &pWhere = QString());
+    static int MfeEquipamento(const QString &pWhere = QString());
+    // Every configuration: the table has no company to restrict by.
+    static int FilaDocFiscalConfig(int pEmpresaID);
+    // Products of the service kind.
+    static int Servico(const QString &pWhere = QString());
+    static int ObservacaoID(const QString &pWhere = QString());
+
     // Display handlers: each formats only its own field name(s).
     static void StatusPedidoGetText(TField &Sender, QString &Text, bool DisplayText);
+    // "LKP_STATUS_ENCOMENDA": the pre-order status.
+    static void StatusEncomendaGetText(TField &Sender, QString &Text, bool DisplayText);
+    // "MODELO": the CF-e-SAT / MF-e device model.
+    static void ModeloSatGetText(TField &Sender, QString &Text, bool DisplayText);
     static void OperacaoConversaoGetText(TField &Sender, QString &Text, bool DisplayText);
     static void TipoFaturaPrazoGetText(TField &Sender, QString &Text, bool DisplayText);
     static void TipoOperacaoFinanceiraGetText(TField &Sender, QString &Text, bool DisplayText);
