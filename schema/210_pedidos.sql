@@ -163,3 +163,32 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+/* What the order lookups of the catalogue read besides the orders: the kind
+   of a delivery (0 none, 1 pick-up, 2 own delivery, 3 carrier), promotions,
+   and the production orders with their items (the order that receives the
+   finished goods, the order that issues an item's materials). */
+
+ALTER TABLE SYS_CONTROLE_ENTREGA_TIPO
+  ADD TIPO  SMALLINT;
+
+CREATE TABLE PEDIDO_PROMOCAO (
+  ID         INTEGER NOT NULL,
+  DESCRICAO  VARCHAR(100),
+  CONSTRAINT PK_PEDIDO_PROMOCAO PRIMARY KEY (ID)
+);
+
+CREATE TABLE ORDEM_PRODUCAO (
+  ID                 INTEGER NOT NULL,
+  FK_PEDIDO_ENTRADA  INTEGER,
+  CONSTRAINT PK_ORDEM_PRODUCAO PRIMARY KEY (ID)
+);
+
+CREATE TABLE ORDEM_PRODUCAO_ITEM (
+  ID                 INTEGER NOT NULL,
+  FK_ORDEM_PRODUCAO  INTEGER,
+  FK_PRODUTO         INTEGER,
+  QUANTIDADE         NUMERIC(15,4),
+  FK_PEDIDO_SAIDA    INTEGER,
+  CONSTRAINT PK_ORDEM_PRODUCAO_ITEM PRIMARY KEY (ID)
+);

@@ -1,35 +1,10 @@
 /*
-  Finance: titles (CONTA) with their instalments, the payment lines that
+  Finance: the instalments of a title (CONTA), the payment lines that
   settle them (FINANCEIRO; ORIGEM 3 is a current-account movement, and
-  TIPO_MOVIMENTO 6 one typed by hand), the operations a line is booked
-  under (TIPO 0 debit, 1 credit), banks, and cheques with the history of
-  their status (14: returned unpaid).
+  TIPO_MOVIMENTO 6 one typed by hand; FK_OPERACAO the operation it is
+  booked under), and cheques with the history of their status (14:
+  returned unpaid).
 */
-
-CREATE GENERATOR GEN_BANCO;
-
-CREATE TABLE BANCO (
-  ID         INTEGER NOT NULL,
-  DESCRICAO  VARCHAR(60),
-  CONSTRAINT PK_BANCO PRIMARY KEY (ID)
-);
-
-CREATE GENERATOR GEN_OPERACAO;
-
-CREATE TABLE OPERACAO (
-  ID         INTEGER NOT NULL,
-  DESCRICAO  VARCHAR(60),
-  TIPO       SMALLINT DEFAULT 0,
-  CONSTRAINT PK_OPERACAO PRIMARY KEY (ID)
-);
-
-CREATE GENERATOR GEN_CONTA;
-
-CREATE TABLE CONTA (
-  ID           INTEGER NOT NULL,
-  FK_CADASTRO  INTEGER,
-  CONSTRAINT PK_CONTA PRIMARY KEY (ID)
-);
 
 CREATE GENERATOR GEN_CONTA_PARCELA;
 

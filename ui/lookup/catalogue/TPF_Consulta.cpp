@@ -102,21 +102,6 @@ void TPF_Consulta::StatusPedidoGetText(TField &Sender, QString &Text, bool)
              QStringLiteral("Cancelado"), QStringLiteral("Faturado")});
 }
 
-void TPF_Consulta::StatusEncomendaGetText(TField &Sender, QString &Text, bool)
-{
-    legenda(Sender, Text, {QStringLiteral("LKP_STATUS_ENCOMENDA")},
-            {QStringLiteral("Aguardando"), QStringLiteral("Entregue"), QStringLiteral("Cancelado")});
-}
-
-void TPF_Consulta::ModeloSatGetText(TField &Sender, QString &Text, bool)
-{
-    legenda(Sender, Text, {QStringLiteral("MODELO")},
-            {QStringLiteral("Emulador"), QStringLiteral("DIMEP"), QStringLiteral("Kryptus"), QStringLiteral("Elgin"),
-             QStringLiteral("Sweda"), QStringLiteral("Bematech"), QStringLiteral("Gertec"), QStringLiteral("Urano"),
-             QStringLiteral("Tanca"), QStringLiteral("Nitere"), QStringLiteral("Epson"), QStringLiteral("Control ID"),
-             QStringLiteral("Sat-Care")});
-}
-
 void TPF_Consulta::OperacaoConversaoGetText(TField &Sender, QString &Text, bool)
 {
     if (Sender.FieldName().compare(QStringLiteral("LKP_OPERACAO"), Qt::CaseInsensitive) != 0)

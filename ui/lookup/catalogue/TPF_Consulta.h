@@ -11,11 +11,16 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 
 class TAbsTransaction;
 class TFiltroPadrao;
 enum class TProdutoStatus : int;
+enum class TVendedorTipo : int;
+enum class TEnderecoTipo : std::uint8_t;
 enum class TTipoPedidoTipo : int;
+enum class TCtaCorrenteTipo : int;
+enum class TContaOrigem : int;
 enum class TCad_CadContasTipo : std::uint8_t;
 
 class TPF_Consulta
@@ -213,6 +218,10 @@ public:
     static int ICMS(const QString &pWhere = QString());
     // The framework code itself, not the row's key.
     static int EnquadramentoIPI(const QString &pWhere = QString());
+    // The active 8-digit NCM classifications: the row's key, or its code
+    // ("0" when nothing is chosen).
+    static int ClassificacaoFiscal(const QString &pWhere = QString());
+    static QString ClassificacaoFiscalResultClass();
     static int ClassificacaoFiscalIpi(int pClassificacaoFiscalId);
     // Active CEST codes, those linked to the classification when one is given.
     static QString CEST(int pClassFiscal, const QString &pTitulo = QString());
@@ -220,7 +229,9 @@ public:
     static int ListaServicoMunicipal();
     static int ListaServicoNacional();
 
-    // Fiscal documents and devices.
+    // Fiscal documents and devices. An invoice by its number or its key.
+    static int NotaFiscal(const QString &pWhere = QString());
+    static int NotaFiscalID(const QString &pWhere = QString(), bool pConsultaAutomatica = false);
     static int NotaFiscalItem(int pNotaID);
     // The dialog is asked to search in pTransaction.
     static int NotaItemCreditoSimples(const QString &pWhere, TAbsTransaction *pTransaction);
@@ -236,11 +247,154 @@ public:
 
     // Display handlers: each formats only its own field name(s).
     static void StatusPedidoGetText(TField &Sender, QString &Text, bool DisplayText);
-    // "LKP_STATUS_ENCOMENDA": the pre-order status.
-    static void StatusEncomendaGetText(TField &Sender, QString &Text, bool DisplayText);
-    // "MODELO": the CF-e-SAT / MF-e device model.
-    static void ModeloSatGetText(TField &Sender, QString &Text, bool DisplayText);
     static void OperacaoConversaoGetText(TField &Sender, QString &Text, bool DisplayText);
     static void TipoFaturaPrazoGetText(TField &Sender, QString &Text, bool DisplayText);
     static void TipoOperacaoFinanceiraGetText(TField &Sender, QString &Text, bool DisplayText);
+
+    // ---- attributes, persons by role, finance, stock, fiscal movement,
+    // devices, freight and service orders (nothing chosen: 0, an empty text
+    // or, for the Variant members, an invalid value)
+
+    // Product attributes and classifications.
+    static int ProdutoUnidade();
+    static QString ProdutoUnidadeSigla();
+    static int ProdutoUnidadeConversaoSigla(int pProdutoId);
+    static int ProdutoMarca(const QString &pTitulo = QString());
+    static int ProdutoCor(const QString &pTitulo = QString(), const QString &pWhere = QString());
+    static int ProdutoTamanho(const QString &pTitulo = QString());
+    static int Especificacoes(const QString &pTitulo = QString(), const QString &pWhere = QString());
+    static int ProdutoGrade(const QString &pWhere = QString());
+    static int ProdutoGradeTemplate();
+    static int ProdutoGrupo(const QString &pWhere = QString());
+    // With departments in use (general setting) their columns come first
+    // and the description search also finds a department's name.
+    static int ProdutoSubgrupo(const QString &pWhere = QString());
+    // "0" for a chosen row without a value.
+    static QString ProdutoSetor();
+    static QString ProdutoSetorSigla();
+    static int DptoEstoqueCompra();
+    static int Escola(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    // pShowTotal changes nothing.
+    static int EscolaLista(const QString &pWhere = QString(), bool pShowTotal = false,
+                           const QString &pTitulo = QString());
+
+    // Persons by role or context, and their addresses.
+    static int Vendedor(TVendedorTipo pTipoVendedor, int pEmpresa);
+    static int VendedorInterno();
+    static int VendedorExterno();
+    // The pFieldResult value of the chosen seller with a user account;
+    // 0 for a null value, invalid when nothing was chosen.
+    static QVariant VendedorComLogin(int pEmpresa, const QString &pFieldResult);
+    static int Transportadora(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Transportadora2(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Transportadora3(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    // pAtivo false: the inactive suppliers.
+    static int Fornecedor(const QString &pWhere, bool pAtivo = true);
+    static int FornecedorExterno(const QString &pWhere = QString());
+    static int Empresas(const QString &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction = nullptr);
+    static int EmpresaConveniada();
+    static int Funcionario(const QString &pWhere = QString());
+    static int Tecnico(const QString &pWhere = QString());
+    static int ClienteFornecedor(const QString &pWhere = QString());
+    static int ClientePorContabilista(int pContabilista);
+    static int ClientePorEndereco(const QString &pWhere, bool pConsultaAutomatica);
+    static int ClientePorEnderecoMod2(const QString &pWhere, bool pConsultaAutomatica);
+    // The chosen address's ID.
+    static int EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd);
+    static int EnderecoEntrega(int pIdCliente);
+    static int Funcao();
+    static int StatusCliente();
+
+    // Order types, delivery, stock groups, production and the monthly
+    // fiscal movement of a product.
+    static int TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    // The order types of the given kinds (all when none), without filters.
+    static int TipoPedido(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
+    static int TipoEntrega(const QString &pWhere = QString());
+    // The chosen group.
+    static int GrupoEstoque(const QString &pWhere = QString());
+    // pWhere carries a supplier's ID as text; returns the reference.
+    static QString ProdutoReferenciaSemPrecoPorFornecedor(const QString &pWhere = QString());
+    static int Marca(const QString &pTitulo = QString());
+    static int MetaDescricao();
+    static int Setor();
+    // The kit of the chosen material.
+    static int MateriaPrima(const QString &pWhere);
+    static int MPGrupoBases(const QString &pWhere = QString());
+    static int Apuracao(const QString &pWhere = QString());
+    // pFieldResult empty: the row's ID.
+    static int CodigoCombustivelANP(const QString &pFieldResult = QString());
+    static int Montadora(const QString &pWhere = QString());
+    // The ID of the chosen invoice or order; pEmpresaID restricts nothing.
+    static int MovimentacaoFiscalProdutoComercioMensal(int pEmpresaID, int pProdutoID, int pMes, int pAno);
+    static int MovimentacaoFiscalProdutoIndustriaMensal(int pEmpresaID, int pProdutoID, int pMes, int pAno);
+
+    // Finance and price tables.
+    static int TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAtivo);
+    static int FaturaPrazo(bool pFiltro, const QString &pWhere);
+    static int FaturaPrazo(const QString &pWhere = QString());
+    static int ContaCorrente(const QString &pWhere = QString());
+    static int ContaCorrente(TCtaCorrenteTipo pTipo);
+    static int ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere = QString());
+    static int Conta(TContaOrigem pContaOrigem, const QString &pWhere = QString());
+    static int ContaGeral(const QString &pWhere = QString());
+    static int ContaTEF(const QString &pWhere = QString());
+    static int OperacaoFinanceira(const QString &pWhere = QString());
+    static int Bancos();
+    static int Moeda();
+    static QString CodigoCredenciadora();
+    static int Credenciadora(const QString &pWhere = QString());
+    static int TabelaPreco(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);
+    static int TabelaPrecoSemFiltro(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    static int HistoricoLotePreco(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    static int HistoricoLotePrecoTabelas(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    // The chosen version's pResult value, as the dialog gave it.
+    static QVariant RepositorioParametro(const QString &pWhere, const QString &pResult);
+
+    // Stock and price.
+    static int Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    static int Vasilhame(const QString &pWhere = QString());
+    static int ValePresente(const QString &pWhere = QString());
+    // Opens nothing: 0.
+    static int ValePresenteLote(const QString &pWhere = QString());
+
+    // Fiscal codes.
+    static int FCP(const QString &pWhere = QString());
+    static int RTCListaServicoNacional();
+    // The valid codes of today (the clock below); a CST or cClassTrib
+    // narrows them.
+    static QString RTC_cClassTrib(const QString &pCST = QString());
+    static QString RTC_CST(const QString &pCClassTrib = QString());
+    static std::function<QDate()> &Hoje();
+    static int CFOP();
+    static QString CFOP_Codigo(const QString &pWhere = QString());
+    // Never the operation 0; with pInnerBaseLegal only operations reached
+    // from an NCM classification through a legal basis.
+    static int Operacao_ST(const QString &pWhere = QString(), bool pInnerBaseLegal = false);
+    static int OperacaoBaseLegal(const QString &pWhere = QString());
+
+    // Freight, registry, agenda and service orders.
+    static int ParametrosFreteServico(const QString &pWhere = QString());
+    static int ParametrosFreteTransp(const QString &pWhere = QString());
+    static int Departamento(const QString &pWhere = QString());
+    static int AgendaCategoria(const QString &pWhere = QString(), bool pAddFiltro = true);
+    static int OS_Situacao(const QString &pWhere = QString());
+
+    // Devices, terminals, tables and messaging.
+    static int BalancaEletronica();
+    static int MaquinaPOS(const QString &pWhere = QString());
+    static int Mesa(const QString &pWhere = QString());
+    static int Terminal();
+    // The terminal number.
+    static int TerminalNumero(const QString &pWhere = QString());
+    static int ConfiguracaoTokenMobile(const QString &pWhere = QString());
+    static int ConfiguracaoWhatsApp(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);
+    static int TemplateEmail(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);
+    static int TemplateWhatsApp(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);
+
+    static void TipoEntregaGetText(TField &Sender, QString &Text, bool DisplayText);
+    static void StatusEncomendaGetText(TField &Sender, QString &Text, bool DisplayText);
+    static void OrigemContaGetText(TField &Sender, QString &Text, bool DisplayText);
+    static void ModeloSatGetText(TField &Sender, QString &Text, bool DisplayText);
 };
+

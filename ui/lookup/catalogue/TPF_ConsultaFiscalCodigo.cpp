@@ -6,6 +6,7 @@
 #include "ui/lookup/catalogue/TPF_Consulta.h"
 
 #include "core/data/TPF_DataBase.h"
+#include "core/types/FiscalTipos.h"
 #include "core/types/TipoComum.h"
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
@@ -130,6 +131,16 @@ int TPF_Consulta::EnquadramentoIPI(const QString &pWhere)
     // The code filter compares the user's number with the row's key.
     codigoDescricaoCod(c, QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
+}
+
+int TPF_Consulta::ClassificacaoFiscal(const QString &pWhere)
+{
+    return TPF_ConsultaComum::ClassificacaoFiscal(pWhere);
+}
+
+QString TPF_Consulta::ClassificacaoFiscalResultClass()
+{
+    return TPF_ConsultaComum::ClassificacaoFiscalResultClass(TNCM_Status::TNCM_Status_Ativo);
 }
 
 int TPF_Consulta::ClassificacaoFiscalIpi(int pClassificacaoFiscalId)

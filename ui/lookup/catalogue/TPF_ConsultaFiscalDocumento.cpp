@@ -53,6 +53,16 @@ void codigoDescricaoFisc(TConsultaGenerica &c, const QString &pAlias, int pLargu
 
 } // namespace
 
+int TPF_Consulta::NotaFiscal(const QString &pWhere)
+{
+    return TPF_ConsultaComum::NotaFiscal(pWhere, QStringLiteral("NRO_NOTA"), false, false);
+}
+
+int TPF_Consulta::NotaFiscalID(const QString &pWhere, bool pConsultaAutomatica)
+{
+    return TPF_ConsultaComum::NotaFiscal(pWhere, QStringLiteral("ID"), pConsultaAutomatica, false);
+}
+
 int TPF_Consulta::NotaFiscalItem(int pNotaID)
 {
     TConsultaGenerica c;

@@ -39,11 +39,11 @@ protected:
             QStringLiteral("insert into CAD_CONTAS_ITEM (ID, NOME, STATUS, CODIGO, FK_CAD_CONTAS) values (4, 'BANCO', 0, 12, 3)"),
             // payment lines: two settle the client's title, two are typed
             // account movements (one under a debit operation)
-            QStringLiteral("insert into CONTA values (1, 2)"),
+            QStringLiteral("insert into CONTA (ID, FK_CADASTRO) values (1, 2)"),
             QStringLiteral("insert into CONTA_PARCELA values (1, 1)"),
             QStringLiteral("insert into CONTA_PARCELA values (2, 1)"),
-            QStringLiteral("insert into OPERACAO values (1, 'DEBITO', 0)"),
-            QStringLiteral("insert into OPERACAO values (2, 'CREDITO', 1)"),
+            QStringLiteral("insert into OPERACAO (ID, DESCRICAO, TIPO) values (1, 'DEBITO', 0)"),
+            QStringLiteral("insert into OPERACAO (ID, DESCRICAO, TIPO) values (2, 'CREDITO', 1)"),
             QStringLiteral("insert into FINANCEIRO values (1, 10, '2026-01-01', 'PGTO A', 0, 0, null, null)"),
             QStringLiteral("insert into FINANCEIRO values (2, 20, '2026-01-05', 'PGTO B', 0, 0, null, null)"),
             QStringLiteral("insert into FINANCEIRO values (3, 30, '2026-01-03', 'MOV DEB', 3, 6, 1, 9)"),
@@ -53,7 +53,7 @@ protected:
             QStringLiteral("insert into CONTA_PARCELA_FINANCEIRO values (2, 2, 1)"),
             QStringLiteral("insert into CONTA_PARCELA_FINANCEIRO values (3, 1, 2)"),
             // cheques: one returned unpaid, one fine, one not in a payment line
-            QStringLiteral("insert into BANCO values (1, 'BANCO UM')"),
+            QStringLiteral("insert into BANCO (ID, DESCRICAO) values (1, 'BANCO UM')"),
             QStringLiteral("insert into CHEQUE values (1, 100, 'C1', 'EMITENTE A', '2026-01-01', '2026-02-01', 15, 2, 1)"),
             QStringLiteral("insert into CHEQUE values (2, 200, 'C2', 'EMITENTE B', '2026-01-01', '2026-03-01', 25, 50, 1)"),
             QStringLiteral("insert into CHEQUE values (3, 300, 'C3', 'EMITENTE C', '2026-01-01', '2026-03-01', 35, 2, 1)"),

@@ -64,16 +64,16 @@ protected:
 TEST_F(CatalogoFiscal, TaxCodesAndTheirLookups)
 {
     Inserir({
-        QStringLiteral("insert into OPERACAO_ST values (1, 'ENTRADA')"),
-        QStringLiteral("insert into OPERACAO_ST values (2, 'SAIDA')"),
-        QStringLiteral("insert into BASE_LEGAL values (1, 'BASE B', 0, 1)"),
-        QStringLiteral("insert into BASE_LEGAL values (2, 'BASE A', 1, 2)"),
-        QStringLiteral("insert into BASE_LEGAL values (3, 'BASE C', 7, 2)"),
-        QStringLiteral("insert into BASE_LEGAL_DESCRICAO values (1, '") + QString(250, QLatin1Char('X')) +
+        QStringLiteral("insert into OPERACAO_ST (ID, DESCRICAO) values (1, 'ENTRADA')"),
+        QStringLiteral("insert into OPERACAO_ST (ID, DESCRICAO) values (2, 'SAIDA')"),
+        QStringLiteral("insert into BASE_LEGAL (ID, DESCRICAO, DESTINO, FK_OPERACAO) values (1, 'BASE B', 0, 1)"),
+        QStringLiteral("insert into BASE_LEGAL (ID, DESCRICAO, DESTINO, FK_OPERACAO) values (2, 'BASE A', 1, 2)"),
+        QStringLiteral("insert into BASE_LEGAL (ID, DESCRICAO, DESTINO, FK_OPERACAO) values (3, 'BASE C', 7, 2)"),
+        QStringLiteral("insert into BASE_LEGAL_DESCRICAO (ID, DESCRICAO, DATA_EFEITO, REVOGADO) values (1, '") + QString(250, QLatin1Char('X')) +
             QStringLiteral("', '2026-01-01', 'N')"),
-        QStringLiteral("insert into BASE_LEGAL_DESCRICAO values (2, 'ART. 1', '2025-01-01', 'S')"),
-        QStringLiteral("insert into SITUACAO_TRIB values (5, '060', 'ST')"),
-        QStringLiteral("insert into SITUACAO_TRIB values (6, '000', 'TRIBUTADA')"),
+        QStringLiteral("insert into BASE_LEGAL_DESCRICAO (ID, DESCRICAO, DATA_EFEITO, REVOGADO) values (2, 'ART. 1', '2025-01-01', 'S')"),
+        QStringLiteral("insert into SITUACAO_TRIB (ID, CODIGO, DESCRICAO) values (5, '060', 'ST')"),
+        QStringLiteral("insert into SITUACAO_TRIB (ID, CODIGO, DESCRICAO) values (6, '000', 'TRIBUTADA')"),
         QStringLiteral("insert into ICMS values (1, 'ICMS 18')"),
         QStringLiteral("insert into ICMS values (2, 'ICMS 12')"),
         QStringLiteral("insert into CODIGO_ENQUADRAMENTO_IPI values (1, 301, 3, 'REDUCAO X')"),
@@ -182,23 +182,23 @@ TEST_F(CatalogoFiscal, CestCodesOfAClassification)
 TEST_F(CatalogoFiscal, InvoiceItemsAndCollectionDocuments)
 {
     Inserir({
-        QStringLiteral("insert into CFOP values (1, '1102')"),
-        QStringLiteral("insert into CFOP values (2, '5605')"),
-        QStringLiteral("insert into CFOP values (3, '5102')"),
+        QStringLiteral("insert into CFOP (ID, CFOP) values (1, '1102')"),
+        QStringLiteral("insert into CFOP (ID, CFOP) values (2, '5605')"),
+        QStringLiteral("insert into CFOP (ID, CFOP) values (3, '5102')"),
         QStringLiteral("insert into NOTA_FISCAL (ID, NRO_NOTA, STATUS, DATA_EMISSAO, FK_CADASTRO, FK_CFOP) values (1, 101, 1, '2026-01-01', 50, 1)"),
         QStringLiteral("insert into NOTA_FISCAL (ID, NRO_NOTA, STATUS, DATA_EMISSAO, FK_CADASTRO, FK_CFOP) values (2, 102, 1, '2026-01-02', 50, 2)"),
         QStringLiteral("insert into NOTA_FISCAL (ID, NRO_NOTA, STATUS, DATA_EMISSAO, FK_CADASTRO, FK_CFOP) values (3, 103, 1, '2026-01-03', 50, 3)"),
         QStringLiteral("insert into NOTA_FISCAL (ID, NRO_NOTA, STATUS, DATA_EMISSAO, FK_CADASTRO, FK_CFOP) values (4, 104, 1, '2026-01-04', 50, 1)"),
         QStringLiteral("insert into NOTA_FISCAL (ID, NRO_NOTA, STATUS) values (5, 105, 1)"),
-        QStringLiteral("insert into NOTA_FISCAL_ITEM values (1, 1, 2, 1, 1.5)"),
-        QStringLiteral("insert into NOTA_FISCAL_ITEM values (2, 1, 1, 5, 2.5)"),
-        QStringLiteral("insert into NOTA_FISCAL_ITEM values (3, 2, 1, 1, 0)"),
-        QStringLiteral("insert into NOTA_FISCAL_ITEM values (4, 3, 1, 1, 0)"),
-        QStringLiteral("insert into NOTA_FISCAL_ITEM values (5, 4, 1, 1, 0)"),
-        QStringLiteral("insert into NOTA_FISCAL_NFE values (1, 1, 3)"),
-        QStringLiteral("insert into NOTA_FISCAL_NFE values (2, 2, 3)"),
-        QStringLiteral("insert into NOTA_FISCAL_NFE values (3, 3, 3)"),
-        QStringLiteral("insert into NOTA_FISCAL_NFE values (4, 4, 0)"),
+        QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, SEQUENCIA, FK_PRODUTO, ICMS_SIMPLES_NACIONAL_VALOR) values (1, 1, 2, 1, 1.5)"),
+        QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, SEQUENCIA, FK_PRODUTO, ICMS_SIMPLES_NACIONAL_VALOR) values (2, 1, 1, 5, 2.5)"),
+        QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, SEQUENCIA, FK_PRODUTO, ICMS_SIMPLES_NACIONAL_VALOR) values (3, 2, 1, 1, 0)"),
+        QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, SEQUENCIA, FK_PRODUTO, ICMS_SIMPLES_NACIONAL_VALOR) values (4, 3, 1, 1, 0)"),
+        QStringLiteral("insert into NOTA_FISCAL_ITEM (ID, FK_NOTA_FISCAL, SEQUENCIA, FK_PRODUTO, ICMS_SIMPLES_NACIONAL_VALOR) values (5, 4, 1, 1, 0)"),
+        QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO) values (1, 1, 3)"),
+        QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO) values (2, 2, 3)"),
+        QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO) values (3, 3, 3)"),
+        QStringLiteral("insert into NOTA_FISCAL_NFE (ID, FK_NOTA_FISCAL, XML_TIPO) values (4, 4, 0)"),
         QStringLiteral("insert into SPED_C112_ITEM values (1, 1, 1, 'SP', 10, '2026-02-01', '2026-02-02')"),
         QStringLiteral("insert into SPED_C112_ITEM values (2, 1, 2, 'RJ', 20, '2026-03-01', null)"),
         QStringLiteral("insert into SPED_C112_ITEM values (3, 1, null, 'MG', 30, null, null)"),
@@ -271,8 +271,8 @@ TEST_F(CatalogoFiscal, PrintConfigurationsServicesAndObservations)
 {
     Inserir({QStringLiteral("insert into FILA_DOC_FISCAL_CONFIG values (1, 'NFC-E')"),
              QStringLiteral("insert into FILA_DOC_FISCAL_CONFIG values (2, 'CF-E')"),
-             QStringLiteral("insert into OBSERVACAO values (1, 'ENTREGAR PELA MANHA')"),
-             QStringLiteral("insert into OBSERVACAO values (2, 'FRAGIL')")});
+             QStringLiteral("insert into OBSERVACAO (ID, DESCRICAO) values (1, 'ENTREGAR PELA MANHA')"),
+             QStringLiteral("insert into OBSERVACAO (ID, DESCRICAO) values (2, 'FRAGIL')")});
     const QStringList codigoDescricao{"Código", "Descrição"};
     const QStringList filtros{"Descrição", "Código"};
     const Caso casos[] = {

@@ -21,7 +21,7 @@ protected:
             QStringLiteral("insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS, FK_TABELA_PRECO) values (2, 'ETIQUETAS VELHAS', 0, 1, null)"),
             QStringLiteral("insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS, FK_TABELA_PRECO) values (3, 'CAFE DA MANHA', 3, 0, 1)"),
             QStringLiteral("insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS, FK_TABELA_PRECO) values (4, 'LISTA INATIVA', 3, 1, 1)"),
-            QStringLiteral("insert into PRODUTO_LISTA_ITEM values (1, 3, 1, 2)"),
+            QStringLiteral("insert into PRODUTO_LISTA_ITEM (ID, FK_PRODUTO_LISTA, FK_PRODUTO, QUANTIDADE) values (1, 3, 1, 2)"),
             QStringLiteral("insert into PRODUTO_MARCA (ID, DESCRICAO, CODIGO) values (2, 'LAB SEM CODIGO', null)"),
             QStringLiteral("insert into PRODUTO_MARCA (ID, DESCRICAO, CODIGO) values (3, 'LAB BOM', 4455)"),
             QStringLiteral("insert into PRODUTO_COLECAO values (1, 'VERAO')"),
