@@ -299,4 +299,39 @@ TEST_F(CatalogoFiscal, PrintConfigurationsServicesAndObservations)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(CatalogoFiscal, InvoicesAndClassificationsThroughTheCommonLookups)
+{
+    Inserir({
+        QStringLiteral("insert into CFOP (ID, CFOP) values (1, '5102')"),
+        QStringLiteral("insert into NOTA_FISCAL (ID, NRO_NOTA, STATUS, DATA_EMISSAO, FK_EMPRESA, FK_CADASTRO, FK_CFOP, "
+                       "FK_TIPO_PEDIDO) values (1, 501, 1, '2026-01-01', 1, 2, 1, 1)"),
+        QStringLiteral("insert into NOTA_FISCAL (ID, NRO_NOTA, STATUS, DATA_EMISSAO, FK_EMPRESA, FK_CADASTRO, FK_CFOP, "
+                       "FK_TIPO_PEDIDO) values (2, 502, 1, '2026-01-02', 1, 50, 1, 2)"),
+        QStringLiteral("insert into CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO, DESCRICAO, STATUS) "
+                       "values (10, 'A', '12345678', 'ATIVA', 0)"),
+        QStringLiteral("insert into CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO, DESCRICAO, STATUS) "
+                       "values (11, 'B', '87654321', 'REVOGADA', 1)"),
+        QStringLiteral("insert into CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO, DESCRICAO, STATUS) "
+                       "values (12, 'C', '1234', 'CURTA', 0)"),
+    });
+    // The invoice's number or its key, the caller's condition passed on.
+    auto d = Rodar([] { EXPECT_EQ(TPF_Consulta::NotaFiscal(QStringLiteral("NT.FK_CADASTRO = 50")), 502); }, 2);
+    EXPECT_EQ(linhas, QStringList{"2"});
+    EXPECT_EQ(d.vDefinicao.FieldResult, QStringLiteral("NRO_NOTA"));
+    EXPECT_FALSE(d.FConsultaAutomatico);
+    d = Rodar([] { EXPECT_EQ(TPF_Consulta::NotaFiscalID({}, true), 1); }, 1);
+    EXPECT_EQ(d.vDefinicao.FieldResult, QStringLiteral("ID"));
+    EXPECT_TRUE(d.FConsultaAutomatico);
+    EXPECT_FALSE(Legendas(d).contains(QStringLiteral("Tipo")));
+    Rodar([] { EXPECT_EQ(TPF_Consulta::NotaFiscal(), 0); });
+    // Active classifications of eight digits.
+    Rodar([] { EXPECT_EQ(TPF_Consulta::ClassificacaoFiscal(), 10); }, 10);
+    EXPECT_EQ(linhas, QStringList{"10"});
+    Rodar([] { EXPECT_EQ(TPF_Consulta::ClassificacaoFiscalResultClass(), QStringLiteral("12345678")); }, 10);
+    EXPECT_EQ(linhas, QStringList{"10"});
+    Rodar([] { EXPECT_EQ(TPF_Consulta::ClassificacaoFiscalResultClass(), QStringLiteral("0")); });
+    Rodar([] { EXPECT_EQ(TPF_Consulta::ClassificacaoFiscal(), 0); });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
