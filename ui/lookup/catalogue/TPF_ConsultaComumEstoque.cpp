@@ -12,7 +12,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
 
-namespace estoque {
+namespace catalogoEstoque {
 
 using C = TConstrucaoConsulta;
 
@@ -42,7 +42,7 @@ QStringList selecaoUnificada(const QString &pMaster, const QString &pJoinProduto
     return l;
 }
 
-} // namespace estoque
+} // namespace catalogoEstoque
 
 QString TPF_ConsultaComum::ProdutoIDSemPreco(const QString &pWhere)
 {
@@ -64,14 +64,14 @@ QString TPF_ConsultaComum::ProdutoIDSemPreco(const QString &pWhere)
 
 int TPF_ConsultaComum::ProdutoServicoGrupo(const QString &pWhere)
 {
-    return estoque::codigoDescricao(QStringLiteral("Consulta de Grupo de Servico"),
+    return catalogoEstoque::codigoDescricao(QStringLiteral("Consulta de Grupo de Servico"),
                                     QStringLiteral("select * from PRODUTO_SERVICO_GRUPO"), pWhere,
                                     QStringLiteral("DESCRICAO"));
 }
 
 int TPF_ConsultaComum::ProdutoLote(const QString &pWhere)
 {
-    return estoque::codigoDescricao(QStringLiteral("Consulta de Lote de Produto"),
+    return catalogoEstoque::codigoDescricao(QStringLiteral("Consulta de Lote de Produto"),
                                     QStringLiteral("select * from PRODUTO_LOTE"), pWhere, QStringLiteral("NRO_LOTE"));
 }
 
@@ -79,13 +79,13 @@ QString TPF_ConsultaComum::EstoqueUnificado(int pCod)
 {
     using C = TConstrucaoConsulta;
     const QString cod = QString::number(pCod);
-    QStringList sql = estoque::selecaoUnificada(
+    QStringList sql = catalogoEstoque::selecaoUnificada(
         QStringLiteral("Não"),
         C::Linhas({QStringLiteral("left join PRODUTO_CTL_EST_ITEM CTLI on (CTLI.FK_PRODUTO_CTL_EST = CTL.ID)"),
                    QStringLiteral("left join PRODUTO PR on (PR.ID = CTLI.FK_PRODUTO)")}),
         cod);
     sql << QStringLiteral("UNION")
-        << estoque::selecaoUnificada(QStringLiteral("Sim"),
+        << catalogoEstoque::selecaoUnificada(QStringLiteral("Sim"),
                                      QStringLiteral("left join PRODUTO PR ON (CTL.FK_PRODUTO_MASTER = PR.ID)"), cod);
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Estoque Unificado - (ESC) para sair"), C::Linhas(sql), QString(),
@@ -137,7 +137,7 @@ int TPF_ConsultaComum::HistoricoLotePreco(const QString &pWhere, const QString &
 {
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
-    C::Definir(c, C::Titulo(pTitulo, estoque::kHistorico),
+    C::Definir(c, C::Titulo(pTitulo, catalogoEstoque::kHistorico),
                C::Linhas({QStringLiteral("SELECT A.*, (SELECT NOME FROM SYS_USUARIO WHERE ID=A.FK_USUARIO) NOME"),
                           QStringLiteral("FROM PRODUTO_PRECO_LOTE_ATU A")}),
                pWhere, QString(), QStringLiteral("DATA_HORA DESC"), QStringLiteral("ID"));
@@ -152,7 +152,7 @@ int TPF_ConsultaComum::HistoricoLotePrecoTabelas(const QString &pWhere, const QS
 {
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
-    C::Definir(c, C::Titulo(pTitulo, estoque::kHistorico),
+    C::Definir(c, C::Titulo(pTitulo, catalogoEstoque::kHistorico),
                C::Linhas({QStringLiteral("SELECT fk_tabela_preco, (SELECT DESCRICAO FROM TABELA_PRECO T WHERE "
                                          "T.ID=FK_TABELA_PRECO) TABELA"),
                           QStringLiteral("FROM PRODUTO_PRECO_HISTORICO")}),

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace comumFinanceiro {
+namespace catalogoComumFinanceiro {
 
 using C = TConstrucaoConsulta;
 
@@ -93,7 +93,7 @@ void definirCEPAntigo(TConsultaGenerica &c)
     c.AddFiltro(QStringLiteral("Cidade"), QStringLiteral("NOME_CIDADE"), QStringLiteral("loc.NOME"), C::Texto);
 }
 
-} // namespace comumFinanceiro
+} // namespace catalogoComumFinanceiro
 
 int TPF_ConsultaComum::ContaCorrente(int pEmpresaID, const TCtaCorrenteTipos &pTipos, bool, bool pStatus, bool pPix)
 {
@@ -101,7 +101,7 @@ int TPF_ConsultaComum::ContaCorrente(int pEmpresaID, const TCtaCorrenteTipos &pT
     TConstrucaoConsulta::Definir(
         c, QStringLiteral("Consulta da Conta Corrente"),
         QStringLiteral("select CC.*,CC.NUMERO||'-'||CC.DIGITO_NUMERO NUMERO_CONTA from CONTA_CORRENTE CC"),
-        comumFinanceiro::condicaoContas(pEmpresaID, pTipos, pStatus, pPix), QString(), QStringLiteral("CC.DESCRICAO"),
+        catalogoComumFinanceiro::condicaoContas(pEmpresaID, pTipos, pStatus, pPix), QString(), QStringLiteral("CC.DESCRICAO"),
         QStringLiteral("ID"));
     TConsultaRegistro::CodigoDescricao(c, QString(), 260, false);
     c.AddColuna(QStringLiteral("Número"), QStringLiteral("NUMERO_CONTA"), 100);
@@ -193,12 +193,12 @@ int TPF_ConsultaComum::EMail()
 
 int TPF_ConsultaComum::LayOut(TLayOutTipo pTipo)
 {
-    return comumFinanceiro::layout(QStringLiteral("TIPO = ") + QString::number(int(pTipo)));
+    return catalogoComumFinanceiro::layout(QStringLiteral("TIPO = ") + QString::number(int(pTipo)));
 }
 
 int TPF_ConsultaComum::LayOut(const QString &pWhere)
 {
-    return comumFinanceiro::layout(pWhere);
+    return catalogoComumFinanceiro::layout(pWhere);
 }
 
 int TPF_ConsultaComum::Municipios(const QString &pWhere, bool pConsultaAutomatica, const QString &pOrder)
@@ -237,9 +237,9 @@ QString TPF_ConsultaComum::CEP(const QString &pWhere)
     TConsultaGenerica c;
     c.vDefinicao.FormCaption = QStringLiteral("Consulta CEP");
     if (bd->BaseNova())
-        comumFinanceiro::definirCEPNovo(c);
+        catalogoComumFinanceiro::definirCEPNovo(c);
     else
-        comumFinanceiro::definirCEPAntigo(c);
+        catalogoComumFinanceiro::definirCEPAntigo(c);
     c.vDefinicao.SQLFiltro = pWhere;
     c.vDefinicao.FieldResult = QStringLiteral("CEP");
     std::unique_ptr<TAbsTransaction> t(bd->GetNewAbsTransaction());

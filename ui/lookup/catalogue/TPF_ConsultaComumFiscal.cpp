@@ -12,7 +12,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
 
-namespace fiscal {
+namespace catalogoFiscal {
 
 using C = TConstrucaoConsulta;
 
@@ -114,7 +114,7 @@ int codigoInteiro(const QVariant &pValor)
     return r;
 }
 
-} // namespace fiscal
+} // namespace catalogoFiscal
 
 QString TPF_ConsultaComum::CNAE(const QString &pWhere)
 {
@@ -135,7 +135,7 @@ int TPF_ConsultaComum::ClassificacaoFiscal(const QString &pWhere)
     QString where = pWhere;
     TPF_DataBase::Filtro(where, QStringLiteral("char_length(classificacao) = 8"));
     TConsultaGenerica c;
-    C::Definir(c, QStringLiteral("Consulta de Classificação Fiscal"), fiscal::sqlClassificacao(),
+    C::Definir(c, QStringLiteral("Consulta de Classificação Fiscal"), catalogoFiscal::sqlClassificacao(),
                QStringLiteral(" (ClsFsc.status = ") + QString::number(int(TNCM_Status::TNCM_Status_Ativo)) +
                    QStringLiteral(") ") + QStringLiteral(" and ") + where,
                QString(), QStringLiteral("CODIGO"), QStringLiteral("ID"));
@@ -156,7 +156,7 @@ QString TPF_ConsultaComum::ClassificacaoFiscalResultClass(TNCM_Status pStatus)
     const QString condicao =
         status == 0 || status == 1 ? QStringLiteral("( ClsFsc.STATUS = %1 )").arg(status) : QStringLiteral("(1=1)");
     TConsultaGenerica c;
-    C::Definir(c, QStringLiteral("Consulta de Classificação Fiscal"), fiscal::sqlClassificacao(),
+    C::Definir(c, QStringLiteral("Consulta de Classificação Fiscal"), catalogoFiscal::sqlClassificacao(),
                QStringLiteral("(char_length(ClsFsc.CLASSIFICACAO) = 8) and %1").arg(condicao), QString(),
                QStringLiteral("ClsFsc.CLASSIFICACAO "), QStringLiteral("CLASSIFICACAO"));
     c.vDefinicao.Tabela = QStringLiteral("CLASSIFICACAO_FISCAL");
@@ -207,7 +207,7 @@ int TPF_ConsultaComum::NotaFiscalItem(const QString &pWhere)
 {
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
-    C::Definir(c, QStringLiteral("Consulta de Nota Fiscal Item"), fiscal::sqlNotaItem(), pWhere, QString(),
+    C::Definir(c, QStringLiteral("Consulta de Nota Fiscal Item"), catalogoFiscal::sqlNotaItem(), pWhere, QString(),
                QStringLiteral("NtIt.SEQUENCIA, NtIt.ID"), QStringLiteral("ID"));
     c.vDefinicao.Tabela = QStringLiteral("NOTA_FISCAL_ITEM");
     c.AddColuna(QStringLiteral("Sequencia"), QStringLiteral("SEQUENCIA"), 53);
@@ -227,7 +227,7 @@ QVariant TPF_ConsultaComum::NotaFiscalVariant(const QString &pWhere, const QStri
 {
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
-    C::Definir(c, QStringLiteral("Consulta de Nota Fiscal"), fiscal::sqlNota(true), pWhere, QString(),
+    C::Definir(c, QStringLiteral("Consulta de Nota Fiscal"), catalogoFiscal::sqlNota(true), pWhere, QString(),
                QStringLiteral("NRO_NOTA DESC"), pCampoRetorno);
     c.AddColuna(QStringLiteral("Nro Nota"), QStringLiteral("NRO_NOTA"), 53);
     c.AddColuna(QStringLiteral("Modelo Doc"), QStringLiteral("LKP_MODELO"), 80);
@@ -239,7 +239,7 @@ QVariant TPF_ConsultaComum::NotaFiscalVariant(const QString &pWhere, const QStri
     c.AddColuna(QStringLiteral("Forn./Cliente"), QStringLiteral("LKP_CADASTRO_NOME"), 180);
     c.AddColuna(QStringLiteral("Emissão"), QStringLiteral("DATA_EMISSAO"), 80);
     c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_NOTA"), 60);
-    fiscal::filtrosNota(c);
+    catalogoFiscal::filtrosNota(c);
     c.AddGetText(QStringLiteral("LKP_MODELO"), &TPF_ConsultaComum::ModeloDocumentoGetText);
     c.ConsultaAutomatico = pConsultaAutomatica;
     return c.Execute();
@@ -255,7 +255,7 @@ int TPF_ConsultaComum::NotaFiscalCopia(const QString &pWhere, const QString &pCa
 {
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
-    C::Definir(c, QStringLiteral("Consulta de Nota Fiscal"), fiscal::sqlNota(false), pWhere, QString(),
+    C::Definir(c, QStringLiteral("Consulta de Nota Fiscal"), catalogoFiscal::sqlNota(false), pWhere, QString(),
                QStringLiteral("NRO_NOTA DESC"), pCampoRetorno);
     c.AddColuna(QStringLiteral("Emissão"), QStringLiteral("DATA_EMISSAO"), 77);
     c.AddColuna(QStringLiteral("Nro Nota"), QStringLiteral("NRO_NOTA"), 55);
@@ -265,7 +265,7 @@ int TPF_ConsultaComum::NotaFiscalCopia(const QString &pWhere, const QString &pCa
     c.AddColuna(QStringLiteral("CNPJ do Forn./Cliente"), QStringLiteral("LKP_CADASTRO_CNPJ_CPF"), 120);
     c.AddColuna(QStringLiteral("Forn./Cliente"), QStringLiteral("LKP_CADASTRO_NOME"), 200);
     c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_NOTA"), 65);
-    fiscal::filtrosNota(c);
+    catalogoFiscal::filtrosNota(c);
     return ParaInteiro(c.Execute());
 }
 
@@ -296,7 +296,7 @@ int TPF_ConsultaComum::ListaServico()
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 400);
     c.AddFiltro(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), QStringLiteral("L.DESCRICAO"), C::Texto);
     c.AddFiltro(QStringLiteral("Código"), QStringLiteral("CODIGO "), QStringLiteral("L.CODIGO"), C::Inteiro);
-    return fiscal::codigoInteiro(c.Execute());
+    return catalogoFiscal::codigoInteiro(c.Execute());
 }
 
 int TPF_Consulta::FCP(const QString &pWhere)
@@ -334,7 +334,7 @@ QString TPF_Consulta::RTC_cClassTrib(const QString &pCST)
                QStringLiteral("SELECT  r.CCLASSTRIB, cast( SUBSTRING(CCLASSTRIB_DESCRICAO FROM 1 FOR 100)as varchar(100) ) "
                               "Descricao, cast( SUBSTRING(list(r.CST,' ,') FROM 1 FOR 100)as varchar(100) )CST FROM "
                               "RTC_CLASSTRIB r"),
-               fiscal::vigentes(QStringLiteral("r.CST"), pCST), QStringLiteral("1,2"), QStringLiteral("CCLASSTRIB"),
+               catalogoFiscal::vigentes(QStringLiteral("r.CST"), pCST), QStringLiteral("1,2"), QStringLiteral("CCLASSTRIB"),
                QStringLiteral("CCLASSTRIB"));
     c.AddColuna(QStringLiteral("cClassTrib"), QStringLiteral("CCLASSTRIB"), 60);
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("Descricao"), 300);
@@ -353,7 +353,7 @@ QString TPF_Consulta::RTC_CST(const QString &pCClassTrib)
     C::Definir(c, QStringLiteral("Consulta de CST de IBS/CBS"),
                QStringLiteral("SELECT  r.CST, r.CST_DESCRICAO,  cast( SUBSTRING(list(r.CCLASSTRIB,' ,') FROM 1 FOR 100)as "
                               "varchar(100) )CCLASSTRIB FROM RTC_CLASSTRIB r"),
-               fiscal::vigentes(QStringLiteral("r.CCLASSTRIB"), pCClassTrib), QStringLiteral("1,2"),
+               catalogoFiscal::vigentes(QStringLiteral("r.CCLASSTRIB"), pCClassTrib), QStringLiteral("1,2"),
                QStringLiteral("CST"), QStringLiteral("CST"));
     c.AddColuna(QStringLiteral("CST"), QStringLiteral("CST"), 60);
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("CST_DESCRICAO"), 300);

@@ -9,7 +9,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
 
-namespace dispositivo {
+namespace catalogoDispositivo {
 
 using C = TConstrucaoConsulta;
 
@@ -26,7 +26,7 @@ int mensagem(const QString &pCaption, const QString &pSelect, const QString &pWh
     return TPF_ConsultaComum::ParaInteiro(c.Execute(pTransaction));
 }
 
-} // namespace dispositivo
+} // namespace catalogoDispositivo
 
 int TPF_Consulta::BalancaEletronica()
 {
@@ -99,19 +99,19 @@ int TPF_Consulta::ConfiguracaoTokenMobile(const QString &)
 
 int TPF_Consulta::ConfiguracaoWhatsApp(const QString &pWhere, TAbsTransaction *pTransaction)
 {
-    return dispositivo::mensagem(QStringLiteral("Consulta de Configuração WhatsApp"),
+    return catalogoDispositivo::mensagem(QStringLiteral("Consulta de Configuração WhatsApp"),
                                  QStringLiteral("SELECT * FROM INTEGRACAO_WP"), pWhere, pTransaction);
 }
 
 int TPF_Consulta::TemplateEmail(const QString &pWhere, TAbsTransaction *pTransaction)
 {
-    return dispositivo::mensagem(QStringLiteral("Consulta de Template E-Mail"), QStringLiteral("SELECT * FROM EMAIL_TEMPLATE"),
+    return catalogoDispositivo::mensagem(QStringLiteral("Consulta de Template E-Mail"), QStringLiteral("SELECT * FROM EMAIL_TEMPLATE"),
                                  pWhere, pTransaction);
 }
 
 int TPF_Consulta::TemplateWhatsApp(const QString &pWhere, TAbsTransaction *pTransaction)
 {
-    return dispositivo::mensagem(QStringLiteral("Consulta de Template WhatsApp"),
+    return catalogoDispositivo::mensagem(QStringLiteral("Consulta de Template WhatsApp"),
                                  QStringLiteral("SELECT * FROM INTEGRACAO_WP_TEMPLATE"), pWhere, pTransaction);
 }
 

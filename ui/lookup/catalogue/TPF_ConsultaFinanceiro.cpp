@@ -13,7 +13,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
 
-namespace financeiro {
+namespace catalogoFinanceiro {
 
 using C = TConstrucaoConsulta;
 using R = TConsultaRegistro;
@@ -58,7 +58,7 @@ void credenciadoras(TConsultaGenerica &c, const QString &pCaptionCodigo)
 
 const QString kHistorico = QStringLiteral("Histórico de Atualização em Lote");
 
-} // namespace financeiro
+} // namespace catalogoFinanceiro
 
 int TPF_Consulta::TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAtivo)
 {
@@ -71,7 +71,7 @@ int TPF_Consulta::TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAt
     C::Definir(c, QStringLiteral("Consulta do Tipo Pagamento"), QStringLiteral("select * from TIPO_PAGAMENTO"), where,
                QString(), QStringLiteral("ID"), QStringLiteral("ID"));
     TConsultaRegistro::CodigoDescricao(c, QString(), pAddFiltro ? 260 : 200, pAddFiltro);
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
@@ -79,12 +79,12 @@ int TPF_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta do Prazo da Fatura"), QStringLiteral("select * from FATURA_PRAZO"),
-               financeiro::fixoE(QStringLiteral("(ID <> 0)"), QStringLiteral(" and "), pWhere), QString(),
+               catalogoFinanceiro::fixoE(QStringLiteral("(ID <> 0)"), QStringLiteral(" and "), pWhere), QString(),
                QStringLiteral("ID"), QStringLiteral("ID"));
     TConsultaRegistro::CodigoDescricao(c, QString(), 260, pFiltro);
     c.AddColuna(QStringLiteral("Tipo"), QStringLiteral("TIPO"), 90);
     c.AddGetText(QStringLiteral("TIPO"), &TPF_Consulta::TipoFaturaPrazoGetText);
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::FaturaPrazo(const QString &pWhere)
@@ -102,14 +102,14 @@ int TPF_Consulta::ContaCorrente(const QString &pWhere)
     C::Definir(c, QStringLiteral("Consulta da Conta Corrente"),
                QStringLiteral("select CC.*, (CC.NUMERO||'-'||CC.DIGITO_NUMERO)NUMERO_CONTA, "
                               "(CC.AGENCIA||'-'||CC.DIGITO_AGENCIA)AGENCIA    from CONTA_CORRENTE CC"),
-               financeiro::fixoE(QStringLiteral("CC.STATUS =") + QString::number(int(TContaCorrenteStatus::CcSt_Ativo)),
+               catalogoFinanceiro::fixoE(QStringLiteral("CC.STATUS =") + QString::number(int(TContaCorrenteStatus::CcSt_Ativo)),
                                  QStringLiteral(" and "), pWhere),
                QString(), QStringLiteral("CC.DESCRICAO"), QStringLiteral("ID"));
     TConsultaRegistro::CodigoDescricao(c, QString(), 260, false);
     c.AddColuna(QStringLiteral("Agência"), QStringLiteral("AGENCIA"), 100);
     c.AddColuna(QStringLiteral("Número"), QStringLiteral("NUMERO_CONTA"), 100);
     TConsultaRegistro::FiltrosDescricaoCodigo(c, QStringLiteral("CC."));
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::ContaCorrente(TCtaCorrenteTipo pTipo)
@@ -131,7 +131,7 @@ int TPF_Consulta::ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere)
                QStringLiteral("SELECT CCB.* FROM CONTA_CORRENTE_BOLETO CCB"), where, QString(), QStringLiteral("CCB.ID"),
                QStringLiteral("ID"));
     TConsultaRegistro::CodigoDescricao(c, QStringLiteral("CCB."));
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::Conta(TContaOrigem pContaOrigem, const QString &pWhere)
@@ -143,9 +143,9 @@ int TPF_Consulta::Conta(TContaOrigem pContaOrigem, const QString &pWhere)
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Contas"), QStringLiteral("SELECT CT.* FROM CONTA CT"), where, QString(),
                QStringLiteral("CT.ID"), QStringLiteral("ID"));
-    financeiro::titulos(c);
-    financeiro::filtrosTitulos(c);
-    return financeiro::paraInteiro(c);
+    catalogoFinanceiro::titulos(c);
+    catalogoFinanceiro::filtrosTitulos(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::ContaGeral(const QString &pWhere)
@@ -154,11 +154,11 @@ int TPF_Consulta::ContaGeral(const QString &pWhere)
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Contas"), QStringLiteral("SELECT CT.* FROM CONTA CT"), pWhere, QString(),
                QStringLiteral("CT.ID"), QStringLiteral("ID"));
-    financeiro::titulos(c);
+    catalogoFinanceiro::titulos(c);
     c.AddColuna(QStringLiteral("Origem"), QStringLiteral("ORIGEM"), 200);
-    financeiro::filtrosTitulos(c);
+    catalogoFinanceiro::filtrosTitulos(c);
     c.AddGetText(QStringLiteral("ORIGEM"), &TPF_Consulta::OrigemContaGetText);
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::ContaTEF(const QString &pWhere)
@@ -174,7 +174,7 @@ int TPF_Consulta::ContaTEF(const QString &pWhere)
     c.AddColuna(QStringLiteral("Cliente"), QStringLiteral("FANTASIA"), 260);
     c.AddColuna(QStringLiteral("Valor"), QStringLiteral("VALOR"), 150);
     c.AddColuna(QStringLiteral("Data/Hora"), QStringLiteral("DATAHORA"), 150);
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::OperacaoFinanceira(const QString &pWhere)
@@ -187,7 +187,7 @@ int TPF_Consulta::OperacaoFinanceira(const QString &pWhere)
     c.AddColuna(QStringLiteral("Tipo"), QStringLiteral("TIPO"), 80);
     TConsultaRegistro::FiltrosDescricaoCodigo(c, QStringLiteral("OP."));
     c.AddGetText(QStringLiteral("TIPO"), &TPF_Consulta::TipoOperacaoFinanceiraGetText);
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::Bancos()
@@ -196,7 +196,7 @@ int TPF_Consulta::Bancos()
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Bancos"), QStringLiteral("select BC.* from BANCO BC"),
                                  QString(), QString(), QStringLiteral("BC.DESCRICAO"), QStringLiteral("ID"));
     TConsultaRegistro::CodigoDescricao(c, QStringLiteral("BC."));
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::Moeda()
@@ -205,7 +205,7 @@ int TPF_Consulta::Moeda()
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Moeda"), QStringLiteral("select MOE.* from MOEDA MOE"),
                                  QString(), QString(), QStringLiteral("MOE.DESCRICAO"), QStringLiteral("ID"));
     TConsultaRegistro::CodigoDescricao(c, QStringLiteral("MOE."));
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 QString TPF_Consulta::CodigoCredenciadora()
@@ -214,7 +214,7 @@ QString TPF_Consulta::CodigoCredenciadora()
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Credenciadoras"),
                                  QStringLiteral("Select * from CARTAO_CREDENCIADORA"), QString(), QString(),
                                  QStringLiteral("ID"), QStringLiteral("CODIGO"));
-    financeiro::credenciadoras(c, QStringLiteral("Codigo"));
+    catalogoFinanceiro::credenciadoras(c, QStringLiteral("Codigo"));
     return TPF_ConsultaComum::ParaTexto(c.Execute());
 }
 
@@ -222,20 +222,20 @@ int TPF_Consulta::Credenciadora(const QString &pWhere)
 {
     TConsultaGenerica c;
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Credenciadoras"),
-                                 QStringLiteral("Select * from CARTAO_CREDENCIADORA CC"), financeiro::seInformado(pWhere),
+                                 QStringLiteral("Select * from CARTAO_CREDENCIADORA CC"), catalogoFinanceiro::seInformado(pWhere),
                                  QString(), QStringLiteral("ID"), QStringLiteral("ID"));
-    financeiro::credenciadoras(c, QStringLiteral("Código"));
-    return financeiro::paraInteiro(c);
+    catalogoFinanceiro::credenciadoras(c, QStringLiteral("Código"));
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::TabelaPreco(const QString &pWhere, TAbsTransaction *pTransaction)
 {
     TConsultaGenerica c;
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Tabela de Preço"),
-                                 QStringLiteral("select TblPr.* from TABELA_PRECO TblPr"), financeiro::seInformado(pWhere),
+                                 QStringLiteral("select TblPr.* from TABELA_PRECO TblPr"), catalogoFinanceiro::seInformado(pWhere),
                                  QString(), QStringLiteral("TblPr.DESCRICAO"), QStringLiteral("ID"));
     TConsultaRegistro::CodigoDescricao(c, QStringLiteral("TblPr."));
-    return financeiro::paraInteiro(c, pTransaction);
+    return catalogoFinanceiro::paraInteiro(c, pTransaction);
 }
 
 int TPF_Consulta::TabelaPrecoSemFiltro(const QString &pWhere, const QString &pTitulo)
@@ -248,14 +248,14 @@ int TPF_Consulta::TabelaPrecoSemFiltro(const QString &pWhere, const QString &pTi
     c.AddColuna(QStringLiteral("ID"), QStringLiteral("ID"), 80);
     c.AddColuna(QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200);
     c.ConsultaAutomatico = true;
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::HistoricoLotePreco(const QString &pWhere, const QString &pTitulo)
 {
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
-    C::Definir(c, C::Titulo(pTitulo, financeiro::kHistorico),
+    C::Definir(c, C::Titulo(pTitulo, catalogoFinanceiro::kHistorico),
                C::Linhas({QStringLiteral("SELECT A.*, (SELECT NOME FROM SYS_USUARIO WHERE ID=A.FK_USUARIO) NOME"),
                           QStringLiteral("FROM PRODUTO_PRECO_LOTE_ATU A")}),
                pWhere, QString(), QString(), QStringLiteral("ID"));
@@ -263,7 +263,7 @@ int TPF_Consulta::HistoricoLotePreco(const QString &pWhere, const QString &pTitu
     c.AddColuna(QStringLiteral("DATA/HORA"), QStringLiteral("DATA_HORA"), 200);
     c.AddColuna(QStringLiteral("USUARIO"), QStringLiteral("NOME"), 100);
     c.ConsultaAutomatico = true;
-    return financeiro::paraInteiro(c);
+    return catalogoFinanceiro::paraInteiro(c);
 }
 
 int TPF_Consulta::HistoricoLotePrecoTabelas(const QString &pWhere, const QString &pTitulo)

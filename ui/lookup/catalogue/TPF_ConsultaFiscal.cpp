@@ -10,7 +10,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
 
-namespace cfop {
+namespace catalogoCfop {
 
 using C = TConstrucaoConsulta;
 
@@ -36,19 +36,19 @@ int operacao(const QString &pSelect, const QString &pWhere)
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
-} // namespace cfop
+} // namespace catalogoCfop
 
 int TPF_Consulta::CFOP()
 {
     TConsultaGenerica c;
-    cfop::definirCFOP(c, QString(), QStringLiteral("ID"));
+    catalogoCfop::definirCFOP(c, QString(), QStringLiteral("ID"));
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
 QString TPF_Consulta::CFOP_Codigo(const QString &pWhere)
 {
     TConsultaGenerica c;
-    cfop::definirCFOP(c, pWhere, QStringLiteral("CFOP"));
+    catalogoCfop::definirCFOP(c, pWhere, QStringLiteral("CFOP"));
     return TPF_ConsultaComum::ParaTexto(c.Execute());
 }
 
@@ -68,13 +68,13 @@ int TPF_Consulta::Operacao_ST(const QString &pWhere, bool pInnerBaseLegal)
                          QStringLiteral("inner join CLASSIFICACAO_FISCAL     CF      on (CF.ID = "
                                         "BLDCF.FK_CLASSIFICACAO_FISCAL)")})
             : QStringLiteral("Select * from OPERACAO_ST OP");
-    return cfop::operacao(sql, where);
+    return catalogoCfop::operacao(sql, where);
 }
 
 int TPF_Consulta::OperacaoBaseLegal(const QString &pWhere)
 {
     using C = TConstrucaoConsulta;
-    return cfop::operacao(C::Linhas({QStringLiteral("Select Distinct"), QStringLiteral("       OP.ID,"),
+    return catalogoCfop::operacao(C::Linhas({QStringLiteral("Select Distinct"), QStringLiteral("       OP.ID,"),
                                      QStringLiteral("       OP.DESCRICAO"), QStringLiteral("from OPERACAO_ST OP"),
                                      QStringLiteral("inner join BASE_LEGAL  Bl  on (Bl.FK_OPERACAO = OP.ID)")}),
                           pWhere);

@@ -15,7 +15,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
 
-namespace movimentacao {
+namespace catalogoMovimentacao {
 
 using C = TConstrucaoConsulta;
 
@@ -79,7 +79,7 @@ int movimento(const QString &pSQL)
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
-} // namespace movimentacao
+} // namespace catalogoMovimentacao
 
 int TPF_Consulta::TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica)
 {
@@ -178,7 +178,7 @@ int TPF_Consulta::MetaDescricao()
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Meta Descrição e Meta Palavra Chave"),
-               C::Linhas({QStringLiteral("select p.id,"), movimentacao::kMeta.arg(2000) + QStringLiteral(" META_DESCRICAO_CONC,"),
+               C::Linhas({QStringLiteral("select p.id,"), catalogoMovimentacao::kMeta.arg(2000) + QStringLiteral(" META_DESCRICAO_CONC,"),
                           QStringLiteral("cast(coalesce(pi.META_DESCRICAO,'') as varchar(2000)) META_D,"),
                           QStringLiteral("cast(coalesce(pi.META_PALAVRA_CHAVE,'') as varchar(2000)) META_P,"),
                           QStringLiteral("p.DESCRICAO"), QStringLiteral("from PRODUTO p"),
@@ -188,7 +188,7 @@ int TPF_Consulta::MetaDescricao()
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 200);
     c.AddColuna(QStringLiteral("Meta Descrição"), QStringLiteral("META_D"), 300);
     c.AddColuna(QStringLiteral("Meta Palavra Chave"), QStringLiteral("META_P"), 300);
-    c.AddFiltro(QStringLiteral("Descrição/Meta"), QStringLiteral("META_DESCRICAO_CONC"), movimentacao::kMeta.arg(1200),
+    c.AddFiltro(QStringLiteral("Descrição/Meta"), QStringLiteral("META_DESCRICAO_CONC"), catalogoMovimentacao::kMeta.arg(1200),
                 C::Texto);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
@@ -295,7 +295,7 @@ int TPF_Consulta::Montadora(const QString &)
 
 int TPF_Consulta::MovimentacaoFiscalProdutoComercioMensal(int, int pProdutoID, int pMes, int pAno)
 {
-    return movimentacao::movimento(movimentacao::sqlMovimento(
+    return catalogoMovimentacao::movimento(catalogoMovimentacao::sqlMovimento(
         pProdutoID, pMes, pAno, {},
         QStringLiteral("and tp.TIPO = ") + QString::number(int(TTipoPedidoTipo::TpPedTp_AjusteFiscal)) +
             QStringLiteral(" --AJUSTE FISCAL")));
@@ -303,7 +303,7 @@ int TPF_Consulta::MovimentacaoFiscalProdutoComercioMensal(int, int pProdutoID, i
 
 int TPF_Consulta::MovimentacaoFiscalProdutoIndustriaMensal(int, int pProdutoID, int pMes, int pAno)
 {
-    return movimentacao::movimento(movimentacao::sqlMovimento(
+    return catalogoMovimentacao::movimento(catalogoMovimentacao::sqlMovimento(
         pProdutoID, pMes, pAno,
         {QStringLiteral("left join ORDEM_PRODUCAO op on (p.ID = op.FK_PEDIDO_ENTRADA)"),
          QStringLiteral("left join ORDEM_PRODUCAO_ITEM OPI on (p.id = opi.FK_PEDIDO_SAIDA)")},

@@ -12,7 +12,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
 
-namespace pessoa {
+namespace catalogoPessoa {
 
 using C = TConstrucaoConsulta;
 
@@ -117,7 +117,7 @@ QString juntar(const QString &pWhere, const QString &pJuncao, const QString &pCo
     return pWhere.isEmpty() ? pCondicao : pWhere + pJuncao + pCondicao;
 }
 
-} // namespace pessoa
+} // namespace catalogoPessoa
 
 int TPF_Consulta::Vendedor(TVendedorTipo pTipoVendedor, int pEmpresa)
 {
@@ -139,7 +139,7 @@ QVariant TPF_Consulta::VendedorComLogin(int pEmpresa, const QString &pFieldResul
     using C = TConstrucaoConsulta;
     QString where;
     TPF_DataBase::FiltraStr(where, QStringLiteral("Cad.CHK_VENDEDOR"), QStringLiteral("S"));
-    TPF_DataBase::FiltraNro(where, QStringLiteral("Cad.STATUS"), pessoa::kAtivo, TNumericoFiltro::Igual);
+    TPF_DataBase::FiltraNro(where, QStringLiteral("Cad.STATUS"), catalogoPessoa::kAtivo, TNumericoFiltro::Igual);
     // The user table has a company of its own: the seller's is named with
     // its alias, or the statement would not know which one is meant.
     if (pEmpresa != 0)
@@ -150,8 +150,8 @@ QVariant TPF_Consulta::VendedorComLogin(int pEmpresa, const QString &pFieldResul
                C::Linhas({QStringLiteral("select Cad.*, Usu.NOME from CADASTRO Cad"),
                           QStringLiteral("inner join SYS_USUARIO USU on (CAD.ID = USU.FK_FUNCIONARIO)")}),
                where, QString(), QStringLiteral("Cad.RAZAO_SOCIAL"), pFieldResult);
-    pessoa::colunas(c);
-    pessoa::filtros(c);
+    catalogoPessoa::colunas(c);
+    catalogoPessoa::filtros(c);
     const QVariant r = c.Execute();
     return r.isValid() && r.isNull() ? QVariant(0) : r;
 }
@@ -171,11 +171,11 @@ int TPF_Consulta::Transportadora2(const QString &pWhere, bool pAddFiltro, bool p
     C::Definir(c, QStringLiteral("Consulta de Transportadora"),
                C::Linhas({QStringLiteral("select distinct"), QStringLiteral(" Cad.*"), QStringLiteral("from CADASTRO Cad"),
                           QStringLiteral("left join CADASTRO_ENDERECO CadEnd on (CadEnd.FK_CADASTRO = Cad.ID)")}),
-               pessoa::ativosComPapel(pWhere, QStringLiteral("Cad.CHK_TRANSPORTADORA")), QString(),
+               catalogoPessoa::ativosComPapel(pWhere, QStringLiteral("Cad.CHK_TRANSPORTADORA")), QString(),
                QStringLiteral("Cad.RAZAO_SOCIAL"), QStringLiteral("ID"));
-    pessoa::colunas(c);
+    catalogoPessoa::colunas(c);
     if (pAddFiltro) {
-        pessoa::filtros(c);
+        catalogoPessoa::filtros(c);
         c.AddFiltro(QStringLiteral("Fone"), QStringLiteral("FONE"), QStringLiteral("CadEnd.FONE"),
                     TFiltroTipo::TpFltr_ComMascara, QStringLiteral("!(99) 9999-9999;1; "));
     }
@@ -189,9 +189,9 @@ int TPF_Consulta::Transportadora3(const QString &pWhere, bool pAddFiltro, bool p
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Transportadora"),
                C::Linhas({QStringLiteral("select distinct"), QStringLiteral(" Cad.*,"), QStringLiteral(" CadEnd.FONE,"),
-                          pessoa::enderecoTransportadora(), QStringLiteral("from CADASTRO Cad"),
-                          pessoa::joinEnderecoPrincipal()}),
-               pessoa::ativosComPapel(pWhere, QStringLiteral("Cad.CHK_TRANSPORTADORA")), QString(),
+                          catalogoPessoa::enderecoTransportadora(), QStringLiteral("from CADASTRO Cad"),
+                          catalogoPessoa::joinEnderecoPrincipal()}),
+               catalogoPessoa::ativosComPapel(pWhere, QStringLiteral("Cad.CHK_TRANSPORTADORA")), QString(),
                QStringLiteral("Cad.RAZAO_SOCIAL"), QStringLiteral("ID"));
     c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 60);
     c.AddColuna(QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJ_CPF"), 110);
@@ -200,7 +200,7 @@ int TPF_Consulta::Transportadora3(const QString &pWhere, bool pAddFiltro, bool p
     c.AddColuna(QStringLiteral("Telefone"), QStringLiteral("FONE"), 100);
     c.AddColuna(QStringLiteral("Endereço"), QStringLiteral("LKP_CADENDERECO"), 390);
     if (pAddFiltro)
-        pessoa::filtros(c);
+        catalogoPessoa::filtros(c);
     c.ConsultaAutomatico = pConsultaAutomatica;
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
@@ -219,7 +219,7 @@ int TPF_Consulta::FornecedorExterno(const QString &pWhere)
 {
     using C = TConstrucaoConsulta;
     QString where = pWhere;
-    TPF_DataBase::FiltraNro(where, QStringLiteral("Cad.STATUS"), pessoa::kAtivo, TNumericoFiltro::Igual);
+    TPF_DataBase::FiltraNro(where, QStringLiteral("Cad.STATUS"), catalogoPessoa::kAtivo, TNumericoFiltro::Igual);
     TPF_DataBase::FiltraStr(where, QStringLiteral("CEnd.UF"), QStringLiteral("EX"), TStringFiltro::IgualA);
     TConsultaGenerica c;
     C::Definir(c,
@@ -266,27 +266,27 @@ int TPF_Consulta::EmpresaConveniada()
 int TPF_Consulta::Funcionario(const QString &pWhere)
 {
     return Cadastro(QStringLiteral("Consulta de Funcionário"),
-                    pessoa::juntar(pWhere, QStringLiteral(" AND "), QStringLiteral("CHK_FUNCIONARIO = 'S'")), true, false,
+                    catalogoPessoa::juntar(pWhere, QStringLiteral(" AND "), QStringLiteral("CHK_FUNCIONARIO = 'S'")), true, false,
                     true, nullptr, false, false);
 }
 
 int TPF_Consulta::Tecnico(const QString &pWhere)
 {
-    return Funcionario(pessoa::juntar(pWhere, QStringLiteral(" And "), QStringLiteral("CHK_TECNICO = 'S'")));
+    return Funcionario(catalogoPessoa::juntar(pWhere, QStringLiteral(" And "), QStringLiteral("CHK_TECNICO = 'S'")));
 }
 
 int TPF_Consulta::ClienteFornecedor(const QString &pWhere)
 {
     using C = TConstrucaoConsulta;
     QString filtro = QStringLiteral("(Cad.CHK_FORNECEDOR = 'S' or Cad.CHK_CLIENTE = 'S') and (Cad.STATUS = ") +
-                     pessoa::kAtivo + QLatin1Char(')');
+                     catalogoPessoa::kAtivo + QLatin1Char(')');
     if (!pWhere.trimmed().isEmpty())
         filtro += QStringLiteral(" and ") + pWhere;
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Cliente/Fornecedor"), QStringLiteral("select Cad.* from CADASTRO Cad"),
                filtro, QString(), QStringLiteral("Cad.RAZAO_SOCIAL"), QStringLiteral("ID"));
-    pessoa::colunas(c);
-    pessoa::filtros(c);
+    catalogoPessoa::colunas(c);
+    catalogoPessoa::filtros(c);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -301,25 +301,25 @@ int TPF_Consulta::ClientePorContabilista(int pContabilista)
 
 int TPF_Consulta::ClientePorEndereco(const QString &pWhere, bool pConsultaAutomatica)
 {
-    return pessoa::clientePorEndereco(pWhere, pConsultaAutomatica, false);
+    return catalogoPessoa::clientePorEndereco(pWhere, pConsultaAutomatica, false);
 }
 
 int TPF_Consulta::ClientePorEnderecoMod2(const QString &pWhere, bool pConsultaAutomatica)
 {
-    return pessoa::clientePorEndereco(pWhere, pConsultaAutomatica, true);
+    return catalogoPessoa::clientePorEndereco(pWhere, pConsultaAutomatica, true);
 }
 
 int TPF_Consulta::EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd)
 {
     using C = TConstrucaoConsulta;
     const QString endereco =
-        QStringLiteral("select (") + pessoa::parte(QStringLiteral(" "), QStringLiteral("CEND.LOGRADOURO")) +
-        QStringLiteral(" || ") + pessoa::parteNumero(QStringLiteral("CEND.NUMERO")) + QStringLiteral(" || ") +
-        pessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.BAIRRO")) + QStringLiteral(" || ") +
-        pessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.COMPLEMENTO")) + QStringLiteral(" || ") +
-        pessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.CIDADE")) + QStringLiteral(" || ") +
-        pessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.UF")) + QStringLiteral(" || ") +
-        pessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.CEP")) + QStringLiteral(") LKP_ENDERECO,");
+        QStringLiteral("select (") + catalogoPessoa::parte(QStringLiteral(" "), QStringLiteral("CEND.LOGRADOURO")) +
+        QStringLiteral(" || ") + catalogoPessoa::parteNumero(QStringLiteral("CEND.NUMERO")) + QStringLiteral(" || ") +
+        catalogoPessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.BAIRRO")) + QStringLiteral(" || ") +
+        catalogoPessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.COMPLEMENTO")) + QStringLiteral(" || ") +
+        catalogoPessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.CIDADE")) + QStringLiteral(" || ") +
+        catalogoPessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.UF")) + QStringLiteral(" || ") +
+        catalogoPessoa::parte(QStringLiteral(", "), QStringLiteral("CEND.CEP")) + QStringLiteral(") LKP_ENDERECO,");
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Cadastro de Endereço."),
                C::Linhas({endereco, QStringLiteral("CEND.ID, CEND.DESCRICAO"),

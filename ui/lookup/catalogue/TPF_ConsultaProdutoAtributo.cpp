@@ -12,7 +12,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
 #include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
 
-namespace atributo {
+namespace catalogoAtributo {
 
 using C = TConstrucaoConsulta;
 using R = TConsultaRegistro;
@@ -90,19 +90,19 @@ QString sqlEscolaLista()
     });
 }
 
-} // namespace atributo
+} // namespace catalogoAtributo
 
 int TPF_Consulta::ProdutoUnidade()
 {
     TConsultaGenerica c;
-    atributo::definirUnidade(c, QStringLiteral("ID"));
+    catalogoAtributo::definirUnidade(c, QStringLiteral("ID"));
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
 QString TPF_Consulta::ProdutoUnidadeSigla()
 {
     TConsultaGenerica c;
-    atributo::definirUnidade(c, QStringLiteral("SIGLA"));
+    catalogoAtributo::definirUnidade(c, QStringLiteral("SIGLA"));
     return TPF_ConsultaComum::ParaTexto(c.Execute());
 }
 
@@ -110,7 +110,7 @@ int TPF_Consulta::ProdutoUnidadeConversaoSigla(int pProdutoId)
 {
     using C = TConstrucaoConsulta;
     TConsultaGenerica c;
-    C::Definir(c, QStringLiteral("Consulta de Unidades"), atributo::sqlConversao(),
+    C::Definir(c, QStringLiteral("Consulta de Unidades"), catalogoAtributo::sqlConversao(),
                QStringLiteral("U.FK_PRODUTO=") + QString::number(pProdutoId), QString(), QStringLiteral("PU.DESCRICAO"),
                QStringLiteral("ID"));
     c.AddColuna(QStringLiteral("Un. Conversao"), QStringLiteral("LKP_UNIDADE"), 80);
@@ -124,7 +124,7 @@ int TPF_Consulta::ProdutoUnidadeConversaoSigla(int pProdutoId)
 
 int TPF_Consulta::ProdutoMarca(const QString &pTitulo)
 {
-    return atributo::registro(TConstrucaoConsulta::Titulo(pTitulo, QStringLiteral("Consulta de Marcas")),
+    return catalogoAtributo::registro(TConstrucaoConsulta::Titulo(pTitulo, QStringLiteral("Consulta de Marcas")),
                               QStringLiteral("select * from PRODUTO_MARCA"), QString());
 }
 
@@ -186,13 +186,13 @@ int TPF_Consulta::ProdutoGrade(const QString &pWhere)
 
 int TPF_Consulta::ProdutoGradeTemplate()
 {
-    return atributo::registro(QStringLiteral("Consulta de Template de Grade"),
+    return catalogoAtributo::registro(QStringLiteral("Consulta de Template de Grade"),
                               QStringLiteral("select * from PRODUTO_GRADE_TEMPLATE"), QString(), true);
 }
 
 int TPF_Consulta::ProdutoGrupo(const QString &pWhere)
 {
-    return atributo::registro(QStringLiteral("Consulta de Grupo"), QStringLiteral("select * from PRODUTO_GRUPO"), pWhere);
+    return catalogoAtributo::registro(QStringLiteral("Consulta de Grupo"), QStringLiteral("select * from PRODUTO_GRUPO"), pWhere);
 }
 
 int TPF_Consulta::ProdutoSubgrupo(const QString &pWhere)
@@ -232,15 +232,15 @@ int TPF_Consulta::ProdutoSubgrupo(const QString &pWhere)
 QString TPF_Consulta::ProdutoSetor()
 {
     TConsultaGenerica c;
-    atributo::definirSetor(c, QStringLiteral("ID"));
-    return atributo::textoOuZeroNaLinha(c.Execute());
+    catalogoAtributo::definirSetor(c, QStringLiteral("ID"));
+    return catalogoAtributo::textoOuZeroNaLinha(c.Execute());
 }
 
 QString TPF_Consulta::ProdutoSetorSigla()
 {
     TConsultaGenerica c;
-    atributo::definirSetor(c, QStringLiteral("SIGLA"));
-    return atributo::textoOuZeroNaLinha(c.Execute());
+    catalogoAtributo::definirSetor(c, QStringLiteral("SIGLA"));
+    return catalogoAtributo::textoOuZeroNaLinha(c.Execute());
 }
 
 int TPF_Consulta::DptoEstoqueCompra()
@@ -258,7 +258,7 @@ int TPF_Consulta::DptoEstoqueCompra()
 
 int TPF_Consulta::Escola(const QString &pWhere, const QString &pTitulo)
 {
-    return atributo::registro(TConsultaGenerica::PadronizaCaptionComESCPraSair(
+    return catalogoAtributo::registro(TConsultaGenerica::PadronizaCaptionComESCPraSair(
                                   TConstrucaoConsulta::Titulo(pTitulo, QStringLiteral("Consulta de Escolas"))),
                               QStringLiteral("select * from CADASTRO_ESCOLA"), pWhere, true);
 }
@@ -271,7 +271,7 @@ int TPF_Consulta::EscolaLista(const QString &pWhere, bool, const QString &pTitul
     if (!pWhere.isEmpty())
         filtro = QLatin1Char('(') + pWhere + QStringLiteral(") and ") + filtro;
     TConsultaGenerica c;
-    C::Definir(c, C::Titulo(pTitulo, QStringLiteral("Consulta de Lista Escolar")), atributo::sqlEscolaLista(), filtro,
+    C::Definir(c, C::Titulo(pTitulo, QStringLiteral("Consulta de Lista Escolar")), catalogoAtributo::sqlEscolaLista(), filtro,
                QString(), QStringLiteral("ANO DESC"), QStringLiteral("ID"));
     c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 50);
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 400);

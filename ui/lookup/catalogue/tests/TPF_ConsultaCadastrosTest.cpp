@@ -477,6 +477,7 @@ TEST_F(CatalogoCadastros, UnifiedStockMarksTheMainProduct)
     EXPECT_EQ(registros.at(0).value(QStringLiteral("INTERNO")), QStringLiteral("1"));
     EXPECT_EQ(registros.at(1).value(QStringLiteral("MASTER")), QStringLiteral("Não"));
     ASSERT_NE(ultimo, nullptr);
+    EXPECT_TRUE(ultimo->FDestacarProdutoPrincipal);
     Rodar([&r] { r = Comum::EstoqueUnificado(0); }, {}, QStringLiteral("INTERNO"));
     EXPECT_TRUE(r.isEmpty());
     EXPECT_TRUE(registros.isEmpty());
@@ -579,6 +580,16 @@ TEST_F(CatalogoCadastros, TablesOperationsAndTheSatModel)
     EXPECT_EQ(texto(QVariant(), TPF_Consulta::ModeloSatGetText), QStringLiteral("INDEFINIDO"));
     EXPECT_EQ(texto(13, TPF_Consulta::ModeloSatGetText), QStringLiteral("INDEFINIDO"));
     EXPECT_EQ(texto(1, TPF_Consulta::StatusEncomendaGetText), QStringLiteral("inalterado"));
+
+    TMemTable e;
+    e.FieldDefs().Add(QStringLiteral("LKP_STATUS_ENCOMENDA"), TFieldType::ftInteger);
+    e.Open();
+    e.Append();
+    e.FieldByName(QStringLiteral("LKP_STATUS_ENCOMENDA"))->SetAsInteger(1);
+    e.Post();
+    QString encomenda;
+    TPF_Consulta::StatusEncomendaGetText(*e.FieldByName(QStringLiteral("LKP_STATUS_ENCOMENDA")), encomenda, true);
+    EXPECT_EQ(encomenda, QStringLiteral("Entregue"));
 }
 
 } // namespace
