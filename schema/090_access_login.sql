@@ -97,3 +97,9 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+/* The sender accounts as the e-mail lookup lists them. */
+
+ALTER TABLE EMAIL
+  ADD NOME   VARCHAR(100),
+  ADD EMAIL  VARCHAR(100);

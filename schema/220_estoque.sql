@@ -130,3 +130,28 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+/* Stock registers the lookups offer: purchasing departments, the base
+   origins of requisitions and shelf replenishments (who restocked, who
+   asked, when). */
+
+CREATE TABLE ESTOQUE_DEPARTAMENTO (
+  ID         INTEGER NOT NULL,
+  DESCRICAO  VARCHAR(60),
+  CONSTRAINT PK_ESTOQUE_DEPARTAMENTO PRIMARY KEY (ID)
+);
+
+CREATE TABLE REQUISICAO_BASEORIGEM (
+  ID         INTEGER NOT NULL,
+  DESCRICAO  VARCHAR(60),
+  CONSTRAINT PK_REQUISICAO_BASEORIGEM PRIMARY KEY (ID)
+);
+
+CREATE TABLE REPOSICAO (
+  ID                      INTEGER NOT NULL,
+  FK_EMPRESA              INTEGER,
+  FK_USUARIO_REPOSITOR    INTEGER,
+  FK_USUARIO_SOLICITADOR  INTEGER,
+  DATA_HORA               TIMESTAMP,
+  CONSTRAINT PK_REPOSICAO PRIMARY KEY (ID)
+);

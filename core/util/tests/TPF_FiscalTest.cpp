@@ -90,8 +90,6 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        BD->Connection().ExecuteImmediate(QStringLiteral(
-            "create table CFOP (ID integer not null primary key, CFOP varchar(4), DESCRICAO varchar(60))"));
         BD->ExecuteSQL(nullptr, QStringLiteral("insert into CFOP (ID, CFOP) values (1, '1949')"));
         BD->ExecuteSQL(nullptr, QStringLiteral("insert into CFOP (ID, CFOP) values (2, '1917')"));
     }

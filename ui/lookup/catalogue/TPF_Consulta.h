@@ -4,12 +4,25 @@
 
 #include "platform/dataset/TField.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+#include <functional>
+
 class TAbsTransaction;
+class TFiltroPadrao;
 enum class TProdutoStatus : int;
 enum class TTipoReplicacao : int;
+enum class TVendedorTipo : int;
+enum class TEnderecoTipo : std::uint8_t;
+enum class TTipoPedidoTipo : int;
+enum class TCtaCorrenteTipo : int;
+enum class TContaOrigem : int;
+enum class TCad_CadContasTipo : std::uint8_t;
 
 class TPF_Consulta
 {
@@ -198,10 +211,255 @@ public:
     static int JustificativaCategoriaREPN();
     // The CID code itself.
     static QString CID();
+    // ---- Order documents, finance records, order items and types, fiscal
+    // codes and fiscal documents. Nothing chosen gives 0, an empty text or
+    // an empty date unless a member says otherwise.
+
+    // Whole orders. PedidoJuncao gives the chosen row's pCampoRetorno value,
+    // the integer 0 when nothing is chosen.
+    static QVariant PedidoJuncao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                 const QString &pCampoRetorno, bool pConsultaAutomatica);
+    // Orders with the payment kinds of their register items; pFiltroPadrao
+    // (not owned, may be null) presets the filter when filters are offered.
+    static int PedidoPgto(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                          TFiltroPadrao *pFiltroPadrao = nullptr);
+    static int PedidoPgtoVendedor(const QString &pTitulo, const QString &pWhere, bool pAddFiltro,
+                                  TFiltroPadrao *pFiltroPadrao = nullptr);
+    // Sales returns paid back at the till; the order number as an integer.
+    static int PedidoNumeroPedido(const QString &pWhere, bool pFiltro);
+    static int PedidoDevolucaoVendaPdvID(const QString &pWhere, bool pFiltro);
+    // Every sales return, paid back at the till or not.
+    static int PedidoDevolucaoSimplesVendaPdvID(const QString &pWhere, bool pFiltro, bool pTrocaSimples);
+    // The pre-order's own order.
+    static int PedidoEncomenda(const QString &pWhere, const QString &pTitulo = QString());
+    // Agreement sales not yet invoiced.
+    static int PedidoConvenio(const QString &pWhere = QString());
+    // pWhere: the party's ID as text.
+    static int PedidoRemessa(const QString &pWhere);
+    static int preVenda(const QString &pWhere = QString());
+    static int ListaCasamento(const QString &pWhere = QString(), const QString &pTitulo = QString());
+
+    // Register shifts, cards, accounts, payment lines and cheques. A zero
+    // number or an invalid date adds no condition.
+    static int Caixa(int pEmpresaId, int pTerminalId, const QDate &pDataAbertura, const QDate &pDataFechamento);
+    // Without a terminal, only numbered terminals; the period counts only
+    // when both ends are given.
+    static int CaixaQuillon(int pEmpresaId, int pTerminalId, const QDateTime &pDataAbertura,
+                            const QDateTime &pDataFechamento);
+    // pWhere goes after the card conditions and brings its own " and".
+    static int Cartao(bool pFiltro, const QString &pWhere = QString());
+    static int CadContas(TCad_CadContasTipo pTipo, const QString &pWhere = QString());
+    // Cost centres list active items only.
+    static int CadContasItem(TCad_CadContasTipo pTipo, const QString &pWhere = QString());
+    // The item's composed code ("12.05").
+    static QString CadContasItemCtsApagar(TCad_CadContasTipo pTipo, const QString &pWhere = QString());
+    static int CentroCusto();
+    static int Financeiro(const QString &pWhere = QString());
+    static int FinanceiroAlt(const QString &pWhere = QString());
+    static int ChequeEstornado();
+    static int Cheques(const QString &pWhere = QString());
+
+    // Inside and around an order. pWhere of PedidoItem follows the item
+    // conditions on a line of its own and begins with its own "AND".
+    static int PedidoItem(int pPedidoId, const QString &pWhere = QString(), bool pConsultaAutomatica = false);
+    static int PedidoProduto(const QString &pWhere = QString());
+    // The serial number's ID.
+    static int ItensGarantiaVenda(int pPedidoId);
+    static QDate PedidoEntregaDatas(int pPedidoID);
+    // pEmpresa 0: the current company.
+    static int PedidoCompraUltimoPorProdutoAberto(int pProdutoId, int pQtdePedido, int pEmpresa);
+    static int PedidoCompraPrecoEmLote(const QString &pWhere = QString());
+    static int PedidoSituacao(const QString &pWhere = QString());
+    static int TipoPedidoSelecao(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    // Order types of the given kinds (all kinds when none is given).
+    static int TipoPedidoSelecao(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere,
+                                 bool pConsultaAutomatica);
+    static int PedidoFilaTipo();
+
+    // Fiscal codes and tax records.
+    static int BaseLegal(const QString &pWhere = QString());
+    static int BaseLegalDescricao(const QString &pWhere = QString());
+    static int SituacaoTributaria(const QString &pWhere = QString());
+    static int ICMS(const QString &pWhere = QString());
+    // The framework code itself, not the row's key.
+    static int EnquadramentoIPI(const QString &pWhere = QString());
+    // The active 8-digit NCM classifications: the row's key, or its code
+    // ("0" when nothing is chosen).
+    static int ClassificacaoFiscal(const QString &pWhere = QString());
+    static QString ClassificacaoFiscalResultClass();
+    static int ClassificacaoFiscalIpi(int pClassificacaoFiscalId);
+    // Active CEST codes, those linked to the classification when one is given.
+    static QString CEST(int pClassFiscal, const QString &pTitulo = QString());
+    static QString SPED_0500();
+    static int ListaServicoMunicipal();
+    static int ListaServicoNacional();
+
+    // Fiscal documents and devices. An invoice by its number or its key.
+    static int NotaFiscal(const QString &pWhere = QString());
+    static int NotaFiscalID(const QString &pWhere = QString(), bool pConsultaAutomatica = false);
+    static int NotaFiscalItem(int pNotaID);
+    // The dialog is asked to search in pTransaction.
+    static int NotaItemCreditoSimples(const QString &pWhere, TAbsTransaction *pTransaction);
+    static int RegistroC112Itens(const QString &pWhere, const QString &pCampoRetorno);
+    // CF-e-SAT devices of the configured company (its own or shared with it).
+    static int SatEquipamento(const QString &pWhere = QString());
+    static int MfeEquipamento(const QString &pWhere = QString());
+    // Every configuration: the table has no company to restrict by.
+    static int FilaDocFiscalConfig(int pEmpresaID);
+    // Products of the service kind.
+    static int Servico(const QString &pWhere = QString());
+    static int ObservacaoID(const QString &pWhere = QString());
 
     // Display handlers: each formats only its own field name(s).
     static void StatusPedidoGetText(TField &Sender, QString &Text, bool DisplayText);
     static void OperacaoConversaoGetText(TField &Sender, QString &Text, bool DisplayText);
     static void TipoFaturaPrazoGetText(TField &Sender, QString &Text, bool DisplayText);
     static void TipoOperacaoFinanceiraGetText(TField &Sender, QString &Text, bool DisplayText);
+
+    // ---- attributes, persons by role, finance, stock, fiscal movement,
+    // devices, freight and service orders (nothing chosen: 0, an empty text
+    // or, for the Variant members, an invalid value)
+
+    // Product attributes and classifications.
+    static int ProdutoUnidade();
+    static QString ProdutoUnidadeSigla();
+    static int ProdutoUnidadeConversaoSigla(int pProdutoId);
+    static int ProdutoMarca(const QString &pTitulo = QString());
+    static int ProdutoCor(const QString &pTitulo = QString(), const QString &pWhere = QString());
+    static int ProdutoTamanho(const QString &pTitulo = QString());
+    static int Especificacoes(const QString &pTitulo = QString(), const QString &pWhere = QString());
+    static int ProdutoGrade(const QString &pWhere = QString());
+    static int ProdutoGradeTemplate();
+    static int ProdutoGrupo(const QString &pWhere = QString());
+    // With departments in use (general setting) their columns come first
+    // and the description search also finds a department's name.
+    static int ProdutoSubgrupo(const QString &pWhere = QString());
+    // "0" for a chosen row without a value.
+    static QString ProdutoSetor();
+    static QString ProdutoSetorSigla();
+    static int DptoEstoqueCompra();
+    static int Escola(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    // pShowTotal changes nothing.
+    static int EscolaLista(const QString &pWhere = QString(), bool pShowTotal = false,
+                           const QString &pTitulo = QString());
+
+    // Persons by role or context, and their addresses.
+    static int Vendedor(TVendedorTipo pTipoVendedor, int pEmpresa);
+    static int VendedorInterno();
+    static int VendedorExterno();
+    // The pFieldResult value of the chosen seller with a user account;
+    // 0 for a null value, invalid when nothing was chosen.
+    static QVariant VendedorComLogin(int pEmpresa, const QString &pFieldResult);
+    static int Transportadora(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Transportadora2(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    static int Transportadora3(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    // pAtivo false: the inactive suppliers.
+    static int Fornecedor(const QString &pWhere, bool pAtivo = true);
+    static int FornecedorExterno(const QString &pWhere = QString());
+    static int Empresas(const QString &pWhere, bool pAddFiltro, TAbsTransaction *pTransaction = nullptr);
+    static int EmpresaConveniada();
+    static int Funcionario(const QString &pWhere = QString());
+    static int Tecnico(const QString &pWhere = QString());
+    static int ClienteFornecedor(const QString &pWhere = QString());
+    static int ClientePorContabilista(int pContabilista);
+    static int ClientePorEndereco(const QString &pWhere, bool pConsultaAutomatica);
+    static int ClientePorEnderecoMod2(const QString &pWhere, bool pConsultaAutomatica);
+    // The chosen address's ID.
+    static int EnderecoCompleto(int pIdCliente, TEnderecoTipo pTipoEnd);
+    static int EnderecoEntrega(int pIdCliente);
+    static int Funcao();
+    static int StatusCliente();
+
+    // Order types, delivery, stock groups, production and the monthly
+    // fiscal movement of a product.
+    static int TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsultaAutomatica);
+    // The order types of the given kinds (all when none), without filters.
+    static int TipoPedido(const QList<TTipoPedidoTipo> &pTipo, const QString &pWhere, bool pConsultaAutomatica);
+    static int TipoEntrega(const QString &pWhere = QString());
+    // The chosen group.
+    static int GrupoEstoque(const QString &pWhere = QString());
+    // pWhere carries a supplier's ID as text; returns the reference.
+    static QString ProdutoReferenciaSemPrecoPorFornecedor(const QString &pWhere = QString());
+    static int Marca(const QString &pTitulo = QString());
+    static int MetaDescricao();
+    static int Setor();
+    // The kit of the chosen material.
+    static int MateriaPrima(const QString &pWhere);
+    static int MPGrupoBases(const QString &pWhere = QString());
+    static int Apuracao(const QString &pWhere = QString());
+    // pFieldResult empty: the row's ID.
+    static int CodigoCombustivelANP(const QString &pFieldResult = QString());
+    static int Montadora(const QString &pWhere = QString());
+    // The ID of the chosen invoice or order; pEmpresaID restricts nothing.
+    static int MovimentacaoFiscalProdutoComercioMensal(int pEmpresaID, int pProdutoID, int pMes, int pAno);
+    static int MovimentacaoFiscalProdutoIndustriaMensal(int pEmpresaID, int pProdutoID, int pMes, int pAno);
+
+    // Finance and price tables.
+    static int TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAtivo);
+    static int FaturaPrazo(bool pFiltro, const QString &pWhere);
+    static int FaturaPrazo(const QString &pWhere = QString());
+    static int ContaCorrente(const QString &pWhere = QString());
+    static int ContaCorrente(TCtaCorrenteTipo pTipo);
+    static int ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere = QString());
+    static int Conta(TContaOrigem pContaOrigem, const QString &pWhere = QString());
+    static int ContaGeral(const QString &pWhere = QString());
+    static int ContaTEF(const QString &pWhere = QString());
+    static int OperacaoFinanceira(const QString &pWhere = QString());
+    static int Bancos();
+    static int Moeda();
+    static QString CodigoCredenciadora();
+    static int Credenciadora(const QString &pWhere = QString());
+    static int TabelaPreco(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);
+    static int TabelaPrecoSemFiltro(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    static int HistoricoLotePreco(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    static int HistoricoLotePrecoTabelas(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    // The chosen version's pResult value, as the dialog gave it.
+    static QVariant RepositorioParametro(const QString &pWhere, const QString &pResult);
+
+    // Stock and price.
+    static int Reposicao(const QString &pTitulo, const QString &pWhere, bool pAddFiltro);
+    static int Vasilhame(const QString &pWhere = QString());
+    static int ValePresente(const QString &pWhere = QString());
+    // Opens nothing: 0.
+    static int ValePresenteLote(const QString &pWhere = QString());
+
+    // Fiscal codes.
+    static int FCP(const QString &pWhere = QString());
+    static int RTCListaServicoNacional();
+    // The valid codes of today (the clock below); a CST or cClassTrib
+    // narrows them.
+    static QString RTC_cClassTrib(const QString &pCST = QString());
+    static QString RTC_CST(const QString &pCClassTrib = QString());
+    static std::function<QDate()> &Hoje();
+    static int CFOP();
+    static QString CFOP_Codigo(const QString &pWhere = QString());
+    // Never the operation 0; with pInnerBaseLegal only operations reached
+    // from an NCM classification through a legal basis.
+    static int Operacao_ST(const QString &pWhere = QString(), bool pInnerBaseLegal = false);
+    static int OperacaoBaseLegal(const QString &pWhere = QString());
+
+    // Freight, registry, agenda and service orders.
+    static int ParametrosFreteServico(const QString &pWhere = QString());
+    static int ParametrosFreteTransp(const QString &pWhere = QString());
+    static int Departamento(const QString &pWhere = QString());
+    static int AgendaCategoria(const QString &pWhere = QString(), bool pAddFiltro = true);
+    static int OS_Situacao(const QString &pWhere = QString());
+
+    // Devices, terminals, tables and messaging.
+    static int BalancaEletronica();
+    static int MaquinaPOS(const QString &pWhere = QString());
+    static int Mesa(const QString &pWhere = QString());
+    static int Terminal();
+    // The terminal number.
+    static int TerminalNumero(const QString &pWhere = QString());
+    static int ConfiguracaoTokenMobile(const QString &pWhere = QString());
+    static int ConfiguracaoWhatsApp(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);
+    static int TemplateEmail(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);
+    static int TemplateWhatsApp(const QString &pWhere = QString(), TAbsTransaction *pTransaction = nullptr);
+
+    static void TipoEntregaGetText(TField &Sender, QString &Text, bool DisplayText);
+    static void StatusEncomendaGetText(TField &Sender, QString &Text, bool DisplayText);
+    static void OrigemContaGetText(TField &Sender, QString &Text, bool DisplayText);
+    static void ModeloSatGetText(TField &Sender, QString &Text, bool DisplayText);
 };
+

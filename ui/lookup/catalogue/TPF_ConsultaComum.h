@@ -7,6 +7,8 @@
 // registry, sales, finance and fiscal areas.
 
 #include "core/types/CadastroTipos.h"
+#include "core/types/FinanceiroTipos.h"
+#include "core/types/FiscalTipos.h"
 #include "platform/dataset/TField.h"
 #include "ui/lookup/uT_Consulta.h"
 
@@ -104,4 +106,57 @@ public:
     static QString SQLNegativado();
     static QString SQLCadastroEMail();
     static QString SQLClienteCredito();
+
+    // ---- stock, fiscal codes, finance, addresses and system (nothing
+    // chosen: 0, an empty text or, for the Variant member, an invalid value)
+
+    // Stock and price.
+    static QString ProdutoIDSemPreco(const QString &pWhere);
+    static int ProdutoServicoGrupo(const QString &pWhere = QString());
+    static int ProdutoLote(const QString &pWhere = QString());
+    // The group's description; its main product's rows are highlighted.
+    static QString EstoqueUnificado(int pCod);
+    static QString EmpresaUnificada(int pCod);
+    static int PedidoPromocao(const QString &pWhere = QString());
+    static int HistoricoLotePreco(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    static int HistoricoLotePrecoTabelas(const QString &pWhere = QString(), const QString &pTitulo = QString());
+    static int BaseOrigem();
+
+    // Fiscal codes and documents.
+    static QString CNAE(const QString &pWhere = QString());
+    static int ClassificacaoFiscal(const QString &pWhere = QString());
+    // The NCM code; "0" when nothing or an empty code is chosen.
+    static QString ClassificacaoFiscalResultClass(TNCM_Status pStatus);
+    // ESC (none applies) gives 0.
+    static int ClassificacaoFiscalSemSimilarNasc(int pClassFiscalID, const QString &pWhere = QString());
+    // The observation's ID as text.
+    static QString ObservacaoFiscal();
+    static int NotaFiscalItem(const QString &pWhere);
+    static QVariant NotaFiscalVariant(const QString &pWhere, const QString &pCampoRetorno, bool pConsultaAutomatica,
+                                      bool pExibeTipo);
+    static int NotaFiscal(const QString &pWhere, const QString &pCampoRetorno, bool pConsultaAutomatica,
+                          bool pExibeTipo);
+    static int NotaFiscalCopia(const QString &pWhere, const QString &pCampoRetorno);
+    static int TipoServico();
+    // The item code as a whole number (a code that is not one raises).
+    static int ListaServico();
+
+    // Finance, addresses and system.
+    // Only active accounts; pImprimeBoleto changes nothing.
+    static int ContaCorrente(int pEmpresaID, const TCtaCorrenteTipos &pTipos, bool pImprimeBoleto, bool pStatus,
+                             bool pPix);
+    static int ConfigPix(const QString &pWhere = QString());
+    static int ConfiguracaoPix(int pContaCorrente);
+    static int TalaoCheque(const QString &pWhere, bool pFiltro, bool pConsultaAutomatica);
+    static int Documento(const QString &pWhere = QString());
+    static int EMail();
+    static int LayOut(TLayOutTipo pTipo);
+    static int LayOut(const QString &pWhere);
+    // The IBGE code.
+    static int Municipios(const QString &pWhere = QString(), bool pConsultaAutomatica = false,
+                          const QString &pOrder = QString());
+    static int Paises(const QString &pWhere = QString());
+    // Searches the postal-code database in a transaction of its own.
+    static QString CEP(const QString &pWhere = QString());
 };
+

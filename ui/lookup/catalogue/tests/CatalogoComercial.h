@@ -63,7 +63,7 @@ protected:
             QStringLiteral("insert into PRODUTO_PRECO values (1, 1, 1, 9.5)"),
             QStringLiteral("insert into PRODUTO_LOTE values (10, 1, 'L-A', '2025-01-01', '2027-01-01')"),
             QStringLiteral("insert into PRODUTO_LOTE values (11, 1, 'L-B', '2025-02-01', '2026-06-01')"),
-            QStringLiteral("insert into PRODUTO_COR values (1, 'AZUL')"),
+            QStringLiteral("insert into PRODUTO_COR (ID, DESCRICAO) values (1, 'AZUL')"),
             QStringLiteral("insert into PRODUTO_TAMANHO values (1, 'P')"),
             QStringLiteral("insert into PRODUTO_GRADE_ITEM values (1, 70, 1, 1, 1, null)"),
             QStringLiteral("insert into PRODUTO_FISCAL_GRUPO (ID, DESCRICAO) values (1, 'TRIBUTADO')"),

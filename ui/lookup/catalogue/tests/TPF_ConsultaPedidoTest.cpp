@@ -120,10 +120,10 @@ TEST_F(Pedidos, OrdersWithoutAValidInvoice)
     Pedido(202, "202", 1, 2, "2026-01-05"); // one issued, one cancelled
     Pedido(203, "203", 1, 0, "2026-01-05"); // still typed
     Pedido(204, "204", 1, 2, "2026-01-05"); // no invoice
-    Inserir({QStringLiteral("insert into NOTA_FISCAL values (1, 200, 1, 2)"),
-             QStringLiteral("insert into NOTA_FISCAL values (2, 201, 2, 1)"),
-             QStringLiteral("insert into NOTA_FISCAL values (3, 202, 3, 1)"),
-             QStringLiteral("insert into NOTA_FISCAL values (4, 202, 4, 2)")});
+    Inserir({QStringLiteral("insert into NOTA_FISCAL (ID, FK_PEDIDO, NRO_NOTA, STATUS) values (1, 200, 1, 2)"),
+             QStringLiteral("insert into NOTA_FISCAL (ID, FK_PEDIDO, NRO_NOTA, STATUS) values (2, 201, 2, 1)"),
+             QStringLiteral("insert into NOTA_FISCAL (ID, FK_PEDIDO, NRO_NOTA, STATUS) values (3, 202, 3, 1)"),
+             QStringLiteral("insert into NOTA_FISCAL (ID, FK_PEDIDO, NRO_NOTA, STATUS) values (4, 202, 4, 2)")});
     const auto d = Rodar([] { EXPECT_EQ(TPF_Consulta::PedidoNotaFiscal({}), 202); }, 202);
     EXPECT_EQ(linhas, (QStringList{"204", "202", "200"}));
     EXPECT_TRUE(d.FConsultaAutomatico);
