@@ -11,6 +11,7 @@
 #include "core/types/TDadosGerais.h"
 #include "ui/TPF_Mensagem.h"
 #include "ui/touch/TFrm_TecladoTouch.h"
+#include "ui/touch/TPF_FMXBindContext.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -242,7 +243,14 @@ void Tf_LoginSecundario::Btn_ConfirmarClick()
 
 void Tf_LoginSecundario::Btn_CancelarClick()
 {
-    reject();
+    if (FLayout != TLayoutLoginSecundario::Touch) {
+        reject();
+        return;
+    }
+    // The touch layout first lets the remote update swap pending program
+    // files, then closes with "No".
+    TOtr_KelvorRemoteUtils::RenameEXE(this);
+    done(7);
 }
 
 bool Tf_LoginSecundario::eventFilter(QObject *pObjeto, QEvent *pEvento)
@@ -263,11 +271,12 @@ bool Tf_LoginSecundario::eventFilter(QObject *pObjeto, QEvent *pEvento)
             return true;
         }
     } else if (pEvento->type() == QEvent::FocusOut && pObjeto == Ed_Senha && isVisible()) {
-        // Leaving a filled password confirms, except towards cancelling or
-        // switching modes (those must not be overtaken by a confirmation).
+        // Leaving a filled password confirms, except towards the buttons
+        // (confirming or cancelling themselves, or switching modes) and back
+        // to the name: those must not be overtaken by a confirmation.
         QWidget *destino = QApplication::focusWidget();
         if (!Ed_Senha->text().trimmed().isEmpty() && destino && destino->window() == this && destino != Btn_Cancelar
-            && destino != Btn_LoginChange && destino != Ed_Nome)
+            && destino != Btn_Confirmar && destino != Btn_LoginChange && destino != Ed_Nome)
             QTimer::singleShot(0, this, [this] {
                 if (isVisible() && result() == 0 && !Ed_Senha->text().trimmed().isEmpty())
                     Btn_ConfirmarClick();
@@ -384,7 +393,8 @@ Tf_LoginSecundarioDashboard2::Tf_LoginSecundarioDashboard2(QWidget *parent)
 // Touch -----------------------------------------------------------------------
 
 Tf_LoginSecundarioFMX::Tf_LoginSecundarioFMX(QWidget *parent)
-    : Tf_LoginSecundario(parent, TLayoutLoginSecundario::Touch), Frm_Teclado(new TFrm_TecladoTouch(this))
+    : Tf_LoginSecundario(parent, TLayoutLoginSecundario::Touch), Frm_Teclado(new TFrm_TecladoTouch(this)),
+      FBindContext(new TPF_FMXBindContext(this))
 {
     Frm_Teclado->setObjectName(QStringLiteral("Frm_Teclado"));
     Frm_Teclado->setFixedSize(400, 400);
@@ -393,20 +403,12 @@ Tf_LoginSecundarioFMX::Tf_LoginSecundarioFMX(QWidget *parent)
     setMinimumSize(460, 760);
     resize(minimumSize());
     TfLoginEstilo::AplicarEstilo(this, TfLoginEstilo::CorTitulo(), 12);
-    // Cancelling first lets the remote update swap pending program files,
-    // then closes with "No".
-    disconnect(Btn_Cancelar, nullptr, this, nullptr);
-    connect(Btn_Cancelar, &QPushButton::clicked, this, [this] {
-        TOtr_KelvorRemoteUtils::RenameEXE(this);
-        done(7);
-    });
-    // The password asks the keyboard for its letters.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
-        if (agora == Ed_Senha || agora == Ed_Nome)
-            Frm_Teclado->ShowLettersLayout();
-        else if (agora == Ed_Codigo)
-            Frm_Teclado->ShowNumericLayout();
-    });
+    // Name and password take letters (predictions off in the password),
+    // the code the pad: the binding context switches the keyboard.
+    FBindContext->SetKeyboardFrame(Frm_Teclado);
+    FBindContext->SetInputKind(Ed_Nome, TPF_FMXInputKind::fmxikText);
+    FBindContext->SetInputKind(Ed_Senha, TPF_FMXInputKind::fmxikText);
+    FBindContext->SetInputKind(Ed_Codigo, TPF_FMXInputKind::fmxikNumeric);
 }
 
 void Tf_LoginSecundarioFMX::AbrirTouch()

@@ -15,6 +15,7 @@
 
 class QAbstractButton;
 class TFrm_TecladoTouch;
+class TPF_FMXBindContext;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,14 +97,16 @@ public:
     explicit Tf_LoginSecundarioDashboard2(QWidget *parent = nullptr);
 };
 
-// The touch layout: the on-screen keyboard under the fields. Cancelling
-// first lets the remote update swap pending program files.
+// The touch layout: the on-screen keyboard under the fields, switched by
+// the touch binding (letters for name and password, the pad for the code).
+// Cancelling first lets the remote update swap pending program files.
 class Tf_LoginSecundarioFMX : public Tf_LoginSecundario
 {
     Q_OBJECT
 public:
     explicit Tf_LoginSecundarioFMX(QWidget *parent = nullptr);
     TFrm_TecladoTouch *Frm_Teclado;
+    TPF_FMXBindContext *FBindContext;
 
 protected:
     void AbrirTouch() override;

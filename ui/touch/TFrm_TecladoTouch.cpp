@@ -2,6 +2,7 @@
 
 #include "core/types/Constante.h"
 #include "platform/fmx/TTemporizador.h"
+#include "ui/TIconesFonte.h"
 #include "ui/touch/TPF_InterfaceFMX.h"
 
 #include <QApplication>
@@ -33,21 +34,17 @@ constexpr TAlphaColor kTextoTeclaTeclado = 0xFF1F2733;
 constexpr TAlphaColor kTextoLetraTeclado = 0xFF26364D;
 constexpr TAlphaColor kBordaTeclaTeclado = 0xFFE4E9EF;
 
-// The icon font's glyphs of the keys.
-const QString kGlifoApagarTeclado = QString(QChar(0xF55A));
-const QString kGlifoBorrachaTeclado = QString(QChar(0xF12D));
-const QString kGlifoIconeTeclado = QString(QChar(0xF11C));
-const QString kGlifoNumericoTeclado = QString(QChar(0xE7CC));
-const QString kFonteIconesTeclado = QStringLiteral("Font Awesome 7 Pro");
 
 TAlphaColor corTeclado(const char *pNome)
 {
     return TPF_InterfaceFMX::GetCor(QString::fromLatin1(pNome));
 }
 
+// pFonte empty: the icon font.
 void estiloTeclado(TButtonView *pTecla, qreal pRaio, TAlphaColor pFundo, TAlphaColor pTexto, const QString &pFonte,
             int pTamanho)
 {
+    const bool icone = pFonte.isEmpty();
     pTecla->SetStyleName(QString());
     pTecla->SetRaioCanto(pRaio);
     pTecla->SetFundo(pFundo);
@@ -56,8 +53,9 @@ void estiloTeclado(TButtonView *pTecla, qreal pRaio, TAlphaColor pFundo, TAlphaC
     pTecla->SetLarguraBorda(1);
     pTecla->SetCorTexto(pTexto);
     pTecla->SetGravidade(Qt::AlignCenter);
-    QFont f(pFonte);
-    f.setPointSize(pTamanho);
+    QFont f = icone ? TIconesFonte::Fonte(pTamanho * 4 / 3) : QFont(pFonte);
+    if (!icone)
+        f.setPointSize(pTamanho);
     pTecla->setFont(f);
 }
 
@@ -90,15 +88,15 @@ TFrm_TecladoTouch::TFrm_TecladoTouch(QWidget *pParent) : TViewGroup(pParent)
     TextView1 = PadKey("TextView1", 6, 6, QStringLiteral("7"));
     TextView2 = PadKey("TextView2", 106, 6, QStringLiteral("8"));
     TextView3 = PadKey("TextView3", 206, 6, QStringLiteral("9"));
-    TextView11 = PadKey("TextView11", 306, 6, kGlifoApagarTeclado);
+    TextView11 = PadKey("TextView11", 306, 6, TIconesFonte::Glifo(TIconesFonte::TeclaApagar));
     TextView4 = PadKey("TextView4", 6, 106, QStringLiteral("4"));
     TextView5 = PadKey("TextView5", 106, 106, QStringLiteral("5"));
     TextView6 = PadKey("TextView6", 206, 106, QStringLiteral("6"));
-    Btn_Delete = PadKey("Btn_Delete", 306, 106, kGlifoBorrachaTeclado);
+    Btn_Delete = PadKey("Btn_Delete", 306, 106, TIconesFonte::Glifo(TIconesFonte::Borracha));
     TextView7 = PadKey("TextView7", 6, 206, QStringLiteral("1"));
     TextView8 = PadKey("TextView8", 106, 206, QStringLiteral("2"));
     TextView9 = PadKey("TextView9", 206, 206, QStringLiteral("3"));
-    Btn_Teclado = PadKey("Btn_Teclado", 306, 206, kGlifoIconeTeclado);
+    Btn_Teclado = PadKey("Btn_Teclado", 306, 206, TIconesFonte::Glifo(TIconesFonte::Teclado));
     TextView13 = PadKey("TextView13", 6, 306, QStringLiteral("0"));
     TextView14 = PadKey("TextView14", 106, 306, QStringLiteral(","));
     TextView15 = PadKey("TextView15", 206, 306, QStringLiteral("TAB"));
@@ -231,9 +229,9 @@ void TFrm_TecladoTouch::ApplyPadTheme()
                            TextView9, TextView13, TextView14})
         estiloTeclado(t, 9, kBrancoTeclado, kTextoTeclaTeclado, QStringLiteral("Segoe UI"), 32);
     estiloTeclado(TextView15, 9, kBrancoTeclado, kTextoTeclaTeclado, QStringLiteral("Segoe UI Semibold"), 15);
-    estiloTeclado(Btn_Delete, 9, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), kFonteIconesTeclado, 23);
-    estiloTeclado(TextView11, 9, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), kFonteIconesTeclado, 23);
-    estiloTeclado(Btn_Teclado, 9, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), kFonteIconesTeclado, 25);
+    estiloTeclado(Btn_Delete, 9, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), QString(), 23);
+    estiloTeclado(TextView11, 9, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), QString(), 23);
+    estiloTeclado(Btn_Teclado, 9, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), QString(), 25);
     estiloTeclado(TextView12, 9, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), QStringLiteral("Segoe UI Semibold"), 16);
 }
 
@@ -302,7 +300,7 @@ void TFrm_TecladoTouch::BuildTextLayout()
                                  std::function<void()> pAcao) {
         TButtonView *t = AddKey(FKeyboardRoot, pCaption, x, y, w, h);
         if (pGlifo)
-            estiloTeclado(t, 8, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), kFonteIconesTeclado, 21);
+            estiloTeclado(t, 8, corTeclado("CorFundo"), corTeclado("CorFonteDestaque"), QString(), 21);
         else if (pCaption == QStringLiteral("TAB"))
             estiloTeclado(t, 8, kBrancoTeclado, kTextoTeclaTeclado, QStringLiteral("Segoe UI Semibold"), 15);
         else if (pCaption == QStringLiteral("Espaço"))
@@ -319,9 +317,9 @@ void TFrm_TecladoTouch::BuildTextLayout()
     if (FMode == TKeyboardFrameMode::kfmLetters) {
         AddKeyRow(QStringLiteral("QWERTYUIOP"), 6, 50, FKeyW);
         AddKeyRow(QStringLiteral("ASDFGHJKL"), meio, 120, FKeyW);
-        especial(kGlifoNumericoTeclado, 6, 190, FSideW, 65, true, [this] { ShowNumericLayout(); });
+        especial(TIconesFonte::Glifo(TIconesFonte::TecladoNumerico), 6, 190, FSideW, 65, true, [this] { ShowNumericLayout(); });
         AddKeyRow(QStringLiteral("ZXCVBNM"), FSideW + 11, 190, zW);
-        especial(kGlifoApagarTeclado, W - FSideW - 6, 190, FSideW, 65, true, nullptr);
+        especial(TIconesFonte::Glifo(TIconesFonte::TeclaApagar), W - FSideW - 6, 190, FSideW, 65, true, nullptr);
         especial(QStringLiteral("?123"), 6, 260, 58, 82, false, [this] { ShowTextLayout(TKeyboardFrameMode::kfmSymbols); });
         especial(QStringLiteral("TAB"), 69, 260, 58, 82, false, [this] { PressTab(); });
         especial(QStringLiteral("Espaço"), 132, 260, W - 217, 82, false, [this] { TypeChar(QLatin1Char(' ')); });
@@ -331,10 +329,10 @@ void TFrm_TecladoTouch::BuildTextLayout()
         AddKeyRow(QStringLiteral("@#$%&*-+/"), meio, 120, FKeyW);
         AddKeyRow(QStringLiteral("?!.,:;_()"), meio, 190, FKeyW);
         especial(QStringLiteral("ABC"), 6, 260, 52, 82, false, [this] { ShowTextLayout(TKeyboardFrameMode::kfmLetters); });
-        especial(kGlifoNumericoTeclado, 63, 260, 50, 82, true, [this] { ShowNumericLayout(); });
+        especial(TIconesFonte::Glifo(TIconesFonte::TecladoNumerico), 63, 260, 50, 82, true, [this] { ShowNumericLayout(); });
         especial(QStringLiteral("TAB"), 118, 260, 52, 82, false, [this] { PressTab(); });
         especial(QStringLiteral("Espaço"), 175, 260, W - 315, 82, false, [this] { TypeChar(QLatin1Char(' ')); });
-        especial(kGlifoApagarTeclado, W - 135, 260, 60, 82, true, nullptr);
+        especial(TIconesFonte::Glifo(TIconesFonte::TeclaApagar), W - 135, 260, 60, 82, true, nullptr);
         especial(QStringLiteral("Enter"), W - 70, 260, 64, 82, false, [this] { PressEnter(); });
     }
     RefreshSuggestions();

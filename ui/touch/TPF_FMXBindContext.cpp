@@ -2,6 +2,7 @@
 
 #include "core/types/Exceptions.h"
 #include "platform/dataset/TField.h"
+#include "platform/fmx/TKelvorFMXListView.h"
 #include "platform/widgets/TFieldDataLink.h"
 #include "platform/widgets/TMascaraEdicao.h"
 #include "ui/TPF_Interface.h"
@@ -121,6 +122,14 @@ struct TPF_FMXBindContext::TInfo
     QLineEdit *Edit() const { return qobject_cast<QLineEdit *>(Component.data()); }
     TField *Campo() const { return BindLink ? BindLink->Field() : nullptr; }
     bool DataHora() const { return DateTimeFieldType != TFieldType::ftUnknown; }
+};
+
+struct TPF_FMXBindContext::TListViewBindInfo
+{
+    QPointer<TKelvorFMXListView> ListView;
+    std::unique_ptr<TAdapterListViewExDataSet> Adapter;
+    TKelvorFMXListView::TItemClick OldOnItemClick;
+    TKelvorFMXListView::TItemClick OldOnItemClickEx;
 };
 
 TPF_FMXBindContext::TPF_FMXBindContext(QObject *pOwner) : QObject(pOwner) {}
@@ -376,6 +385,67 @@ TFieldDataLink *TPF_FMXBindContext::SetField(QObject *pDtSrc, const QStringList 
     return l;
 }
 
+TAdapterListViewExDataSet *TPF_FMXBindContext::SetField(QObject *pDtSrc, const QStringList &pFields,
+                                                        TKelvorFMXListView *pListView,
+                                                        const QStringList &pComponentNames,
+                                                        const TListViewExFrameClass &pFrameClass, qreal pItemHeight,
+                                                        TAdapterListViewExDataSet::TBindEvent pOnBindView)
+{
+    if (pFields.isEmpty())
+        throw Exception(kErroInternoBind + QStringLiteral("Campo nao informado para binding de ListView FMX."));
+    if (pComponentNames.isEmpty())
+        throw Exception(kErroInternoBind + QStringLiteral("Componente visual nao informado para binding de ListView FMX."));
+    if (!pDtSrc)
+        throw Exception(kErroInternoBind + QStringLiteral("DataSource nao informado para binding de ListView FMX."));
+    if (!pListView)
+        throw Exception(kErroInternoBind + QStringLiteral("ListView nao informado para binding FMX."));
+    if (!pFrameClass)
+        throw Exception(kErroInternoBind + QStringLiteral("Frame nao informado para binding de ListView FMX."));
+    SoltarListView(pListView);
+    TDataSet *ds = TFieldDataLink::ResolverDataSet()(pDtSrc);
+    auto info = std::make_shared<TListViewBindInfo>();
+    info->ListView = pListView;
+    info->Adapter = std::make_unique<TAdapterListViewExDataSet>(ds, pFrameClass, pFields, pComponentNames, pItemHeight);
+    info->Adapter->OnBindView = std::move(pOnBindView);
+    info->OldOnItemClick = pListView->OnItemClick;
+    info->OldOnItemClickEx = pListView->OnItemClickEx;
+    TAdapterListViewExDataSet *adapter = info->Adapter.get();
+    const auto selecionar = [adapter](int pIndice) {
+        adapter->SetSelectedIndex(adapter->SelectItem(pIndice) ? pIndice : -1);
+    };
+    TKelvorFMXListView::TItemClick antigo = info->OldOnItemClick, antigoEx = info->OldOnItemClickEx;
+    pListView->OnItemClick = [selecionar, antigo](QObject *s, int i, QWidget *v) {
+        selecionar(i);
+        if (antigo)
+            antigo(s, i, v);
+    };
+    pListView->OnItemClickEx = [selecionar, antigoEx](QObject *s, int i, QWidget *v) {
+        selecionar(i);
+        if (antigoEx)
+            antigoEx(s, i, v);
+    };
+    pListView->SetAdapter(adapter);
+    FListViewBindings << info;
+    return adapter;
+}
+
+void TPF_FMXBindContext::SoltarListView(TKelvorFMXListView *pListView)
+{
+    for (qsizetype i = FListViewBindings.size() - 1; i >= 0; --i) {
+        TListViewBindInfo &b = *FListViewBindings.at(i);
+        if (pListView && b.ListView != pListView)
+            continue;
+        if (b.ListView) {
+            b.ListView->OnItemClick = b.OldOnItemClick;
+            b.ListView->OnItemClickEx = b.OldOnItemClickEx;
+            if (b.ListView->Adapter() == b.Adapter.get())
+                b.ListView->SetAdapter(nullptr);
+        }
+        b.Adapter->Clear();
+        FListViewBindings.removeAt(i);
+    }
+}
+
 TPF_FMXBindContext::TInfo *TPF_FMXBindContext::Info(const QObject *pComponent) const
 {
     for (const auto &i : FControlInfos)
@@ -427,6 +497,7 @@ void TPF_FMXBindContext::Clear()
     }
     for (const auto &l : FBindLinks)
         l->OnDataChange = nullptr;
+    SoltarListView(nullptr);
     FControlInfos.clear();
     FBindLinks.clear();
 }

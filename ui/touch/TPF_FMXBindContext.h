@@ -8,6 +8,7 @@
 // One context per form; Clear (or the context's end) lets the controls go.
 
 #include "platform/dataset/TFieldType.h"
+#include "ui/touch/TAdapterListViewExDataSet.h"
 #include "ui/touch/TFrm_TecladoTouch.h"
 
 #include <QList>
@@ -22,6 +23,7 @@ class QLineEdit;
 class QWidget;
 class TField;
 class TFieldDataLink;
+class TKelvorFMXListView;
 
 enum class TPF_FMXInputKind { fmxikDefault = 0, fmxikNumeric = 1, fmxikText = 2, fmxikTextLower = 3 };
 
@@ -43,6 +45,11 @@ public:
     // Binds a property of a component to a field (no event is wrapped).
     TFieldDataLink *SetField(QObject *pDtSrc, const QStringList &pFields, QObject *pComponent,
                              const QString &pComponentProperty);
+    // Binds a list view to the dataset through an adapter that builds one
+    // pFrameClass frame per row; a tap first selects the row in the adapter.
+    TAdapterListViewExDataSet *SetField(QObject *pDtSrc, const QStringList &pFields, TKelvorFMXListView *pListView,
+                                        const QStringList &pComponentNames, const TListViewExFrameClass &pFrameClass,
+                                        qreal pItemHeight, TAdapterListViewExDataSet::TBindEvent pOnBindView);
     void SetInputKind(QWidget *pComponent, TPF_FMXInputKind pInputKind);
     TPF_FMXInputKind InputKind(const QWidget *pComponent) const;
     // Lets every control go and drops every binding.
@@ -93,4 +100,7 @@ private:
     QPointer<TFrm_TecladoTouch> FKeyboardFrame;
     QList<std::shared_ptr<TFieldDataLink>> FBindLinks;
     QList<std::shared_ptr<TInfo>> FControlInfos;
+    struct TListViewBindInfo;
+    QList<std::shared_ptr<TListViewBindInfo>> FListViewBindings;
+    void SoltarListView(TKelvorFMXListView *pListView);
 };

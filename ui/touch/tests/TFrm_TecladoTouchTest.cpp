@@ -1,4 +1,5 @@
 #include "platform/fmx/TTemporizador.h"
+#include "ui/TIconesFonte.h"
 #include "ui/touch/TFrm_TecladoTouch.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST_F(TecladoTest, StartsOnThePadAndTheKeyboardKeySwitchesLayouts)
     // The return-to-pad key of the letters layout.
     teclado->ShowLettersLayout();
     for (TButtonView *b : teclado->KeyboardRoot()->findChildren<TButtonView *>())
-        if (b->Text() == QString(QChar(0xE7CC)))
+        if (b->Text() == TIconesFonte::Glifo(TIconesFonte::TecladoNumerico))
             b->Click();
     EXPECT_EQ(teclado->Mode(), TKeyboardFrameMode::kfmNumeric);
 }

@@ -1,6 +1,7 @@
 #include "core/types/Exceptions.h"
 #include "platform/dataset/TField.h"
 #include "platform/dataset/TMemTable.h"
+#include "platform/fmx/TKelvorFMXListView.h"
 #include "ui/TDialogosMensagem.h"
 #include "ui/touch/TPF_FMXBindContext.h"
 
@@ -231,6 +232,61 @@ TEST_F(BindTest, TheFieldsEditMaskIsAppliedOnLeaving)
     EXPECT_EQ(e->text(), QStringLiteral("01.310-100"));
     EXPECT_EQ(TPF_FMXBindContext::AplicarMascaraCampo(QStringLiteral("--"), QStringLiteral("99.999-999;0;_")),
               QStringLiteral("--"));
+}
+
+TEST_F(BindTest, AListViewTapSelectsTheRowInTheAdapterBeforeTheScreensHandler)
+{
+    for (int i = 1; i <= 3; ++i) {
+        Tabela.Append();
+        Tabela.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("Linha %1").arg(i));
+        Tabela.Post();
+    }
+    TKelvorFMXListView lista(&form);
+    QList<int> tocadas;
+    int linhaAoTocar = -1;
+    TAdapterListViewExDataSet *adapter = nullptr;
+    lista.OnItemClick = [&](QObject *, int i, QWidget *) {
+        tocadas << i;
+        linhaAoTocar = adapter ? adapter->SelectedIndex() : -2;
+    };
+    const TListViewExFrameClass frame{QStringLiteral("TFrameLinha"), [](QWidget *pai) {
+                                          auto *f = new QWidget(pai);
+                                          (new QLineEdit(f))->setObjectName(QStringLiteral("Ed_Nome"));
+                                          return f;
+                                      }};
+    const auto ligar = [&](const QStringList &campos, const QStringList &nomes, const TListViewExFrameClass &f) {
+        return Contexto.SetField(&Tabela, campos, &lista, nomes, f, 40, nullptr);
+    };
+    struct Caso
+    {
+        QStringList campos, nomes;
+        bool comFrame;
+        const char *mensagem;
+    };
+    for (const Caso &c : {Caso{{}, {QStringLiteral("Ed_Nome")}, true, "Campo nao informado para binding de ListView FMX."},
+                          Caso{{QStringLiteral("NOME")}, {}, true, "Componente visual nao informado para binding de ListView FMX."},
+                          Caso{{QStringLiteral("NOME")}, {QStringLiteral("Ed_Nome")}, false, "Frame nao informado para binding de ListView FMX."}}) {
+        try {
+            ligar(c.campos, c.nomes, c.comFrame ? frame : TListViewExFrameClass{});
+            ADD_FAILURE() << c.mensagem;
+        } catch (const Exception &x) {
+            EXPECT_EQ(x.Message(), QStringLiteral("Erro Interno: Contate A Kelvor Sistemas.\r") + QString::fromLatin1(c.mensagem));
+        }
+    }
+    adapter = ligar({QStringLiteral("NOME")}, {QStringLiteral("Ed_Nome")}, frame);
+    ASSERT_TRUE(adapter);
+    EXPECT_EQ(lista.Adapter(), adapter);
+    lista.OnItemClick(&lista, 2, nullptr);
+    EXPECT_EQ(tocadas, QList<int>{2});
+    EXPECT_EQ(linhaAoTocar, 2);
+    EXPECT_EQ(Tabela.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Linha 2"));
+    // Clearing gives the list its own handler back and takes the adapter away.
+    Contexto.Clear();
+    EXPECT_EQ(lista.Adapter(), nullptr);
+    adapter = nullptr;
+    lista.OnItemClick(&lista, 1, nullptr);
+    EXPECT_EQ(tocadas, (QList<int>{2, 1}));
+    EXPECT_EQ(linhaAoTocar, -2);
 }
 
 } // namespace
