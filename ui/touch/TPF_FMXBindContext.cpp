@@ -554,6 +554,11 @@ void TPF_FMXBindContext::LerCampo(TInfo &pInfo)
 void TPF_FMXBindContext::Entrar(TInfo &pInfo)
 {
     QWidget *w = pInfo.Component;
+    // A number is edited as the field's value with its decimals.
+    if (QLineEdit *e = pInfo.Edit(); e && pInfo.NumericScale >= 0 && !pInfo.DataHora() && pInfo.Campo()) {
+        LerCampo(pInfo);
+        e->end(false);
+    }
     const bool predizer = !Senha(w);
     if (FKeyboardFrame)
         FKeyboardFrame->SetPredictionEnabled(predizer);

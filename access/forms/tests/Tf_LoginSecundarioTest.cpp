@@ -209,7 +209,8 @@ TEST_F(LoginSecundarioTela, TheTouchDialogIgnoresARememberedCodeModeWhereNoCodeI
     bool comTeclado = false;
     Roteiro([&](Tf_LoginSecundario &d) {
         EXPECT_EQ(d.Layout(), TLayoutLoginSecundario::Touch);
-        comTeclado = d.findChild<TFrm_TecladoTouch *>() != nullptr;
+        const auto *touch = dynamic_cast<Tf_LoginSecundarioFMX *>(&d);
+        comTeclado = touch && touch->Frm_Teclado->isVisible();
         modoCodigo = d.ModoCodigo();
         Digitar(d.Ed_Codigo, QStringLiteral("0000"));
         d.Btn_ConfirmarClick();

@@ -119,8 +119,9 @@ TEST_F(TecladoTest, StartsOnThePadAndTheKeyboardKeySwitchesLayouts)
     EXPECT_FALSE(teclado->KeyboardRoot()->isVisible());
     // The return-to-pad key of the letters layout.
     teclado->ShowLettersLayout();
-    for (TButtonView *b : teclado->KeyboardRoot()->findChildren<TButtonView *>())
-        if (b->Text() == TIconesFonte::Glifo(TIconesFonte::TecladoNumerico))
+    // (The touch views carry no meta-object of their own: cast each child.)
+    for (QWidget *w : teclado->KeyboardRoot()->findChildren<QWidget *>())
+        if (auto *b = dynamic_cast<TButtonView *>(w); b && b->Text() == TIconesFonte::Glifo(TIconesFonte::TecladoNumerico))
             b->Click();
     EXPECT_EQ(teclado->Mode(), TKeyboardFrameMode::kfmNumeric);
 }
