@@ -324,8 +324,11 @@ void Tf_LoginSecundario::Preparar(TRun pRun, const QString &pCaption, const QStr
         Lbl_Permissao->setText(T_LoginSecundario::RotuloModulo(*pModulo));
         Lbl_Permissao->show();
     } else if (FLayout != TLayoutLoginSecundario::Classico) {
-        Lbl_Permissao->setText(pRun == TRun::Usuario ? QStringLiteral("Login\rAdministrador")
-                                                     : T_LoginSecundario::RotuloAdministrador(pCaption));
+        // The label's two lines are kept with a carriage return; a label
+        // breaks lines at a line feed.
+        const QString rotulo = pRun == TRun::Usuario ? QStringLiteral("Login\rAdministrador")
+                                                     : T_LoginSecundario::RotuloAdministrador(pCaption);
+        Lbl_Permissao->setText(QString(rotulo).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         Lbl_Permissao->show();
     } else {
         Lbl_Permissao->hide();

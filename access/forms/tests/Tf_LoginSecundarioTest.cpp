@@ -207,8 +207,10 @@ TEST_F(LoginSecundarioTela, TheTouchDialogIgnoresARememberedCodeModeWhereNoCodeI
     TOtr_Consulta::SetIniStr(QStringLiteral("TIPO_LOGIN"), QStringLiteral("INDEX"), QStringLiteral("1"));
     bool modoCodigo = true;
     bool comTeclado = false;
+    QString rotulo;
     Roteiro([&](Tf_LoginSecundario &d) {
         EXPECT_EQ(d.Layout(), TLayoutLoginSecundario::Touch);
+        rotulo = d.Lbl_Permissao->text();
         const auto *touch = dynamic_cast<Tf_LoginSecundarioFMX *>(&d);
         comTeclado = touch && touch->Frm_Teclado->isVisible();
         modoCodigo = d.ModoCodigo();
@@ -222,6 +224,7 @@ TEST_F(LoginSecundarioTela, TheTouchDialogIgnoresARememberedCodeModeWhereNoCodeI
                                             QStringLiteral("S3"), QString()));
     EXPECT_FALSE(modoCodigo);
     EXPECT_TRUE(comTeclado);
+    EXPECT_EQ(rotulo, QStringLiteral("Login\nSuper Administrador"));
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Usuário e senha inválido, ou usuário inativo !")});
 
     // A database run still opens in the remembered code mode.

@@ -289,4 +289,22 @@ TEST_F(BindTest, AListViewTapSelectsTheRowInTheAdapterBeforeTheScreensHandler)
     EXPECT_EQ(linhaAoTocar, -2);
 }
 
+TEST_F(BindTest, EnteringSwitchesTheKeyboardAndAFreedKeyboardIsSkipped)
+{
+    auto *teclado = new TFrm_TecladoTouch(&form);
+    Contexto.SetKeyboardFrame(teclado);
+    QLineEdit *nome = Edit("NOME");
+    QLineEdit *valor = Edit("VALOR");
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(nome, &entrada);
+    EXPECT_EQ(teclado->Mode(), TKeyboardFrameMode::kfmLetters);
+    QCoreApplication::sendEvent(valor, &entrada);
+    EXPECT_EQ(teclado->Mode(), TKeyboardFrameMode::kfmNumeric);
+    delete teclado;
+    EXPECT_EQ(Contexto.KeyboardFrame(), nullptr);
+    EXPECT_NO_FATAL_FAILURE(QCoreApplication::sendEvent(nome, &entrada));
+    Teclar(nome, QStringLiteral("x"));
+    EXPECT_EQ(nome->text(), QStringLiteral("X"));
+}
+
 } // namespace
