@@ -37,6 +37,9 @@ constexpr TMapaIcone kMapa[] = {
     {TIconesFonte::Compartilhar, 0xF1E0, 0x21AA},        // share-alt; ↪
     {TIconesFonte::Configurar, 0xF013, 0x2699},          // cog; ⚙
     {TIconesFonte::Olho, 0xF06E, 0x25C9},                // ◉
+    {TIconesFonte::TeclaApagar, 0xF177, 0x232B},         // long-arrow-left; ⌫
+    {TIconesFonte::Teclado, 0xF11C, 0x2328},             // keyboard-o; ⌨
+    {TIconesFonte::TecladoNumerico, 0xF1EC, 0x0023},     // calculator; #
 };
 
 const QString kFamiliaPadrao = QStringLiteral("ForkAwesome");

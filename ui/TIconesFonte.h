@@ -36,6 +36,10 @@ public:
     static constexpr char32_t DuplicarTela = 0xF24D;
     static constexpr char32_t Compartilhar = 0xF1E0;
     static constexpr char32_t Configurar = 0xF013;
+    // The on-screen keyboard's keys: backspace, keyboard, back to the pad.
+    static constexpr char32_t TeclaApagar = 0xF55A;
+    static constexpr char32_t Teclado = 0xF11C;
+    static constexpr char32_t TecladoNumerico = 0xE7CC;
 
     // True when the icon font can be drawn in this process.
     static bool FontePresente();

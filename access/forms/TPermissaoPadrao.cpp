@@ -1,6 +1,7 @@
 #include "access/forms/TPermissaoPadrao.h"
 
 #include "access/TPF_ControleUsuario.h"
+#include "access/forms/Tf_LoginSecundario.h"
 
 #include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
@@ -155,4 +156,6 @@ void TPF_ControleUsuarioTela::Instalar()
     TPF_InterfaceServicos::AnexarPermissaoPadrao = &TPermissaoPadrao::Anexar;
     TPF_InterfaceServicos::ModulosCarregados = &TPermissaoPadrao::ModulosCarregados;
     TPF_InterfaceServicos::PermissaoClasse = &TPF_ControleUsuario::PermissaoClasse;
+    // Rights that need another user's login get the real dialog.
+    Tf_LoginSecundario::Instalar();
 }

@@ -392,3 +392,19 @@ void TDBGrid::SeguirCursor()
     if (atual.row() != linha)
         setCurrentIndex(alvo);
 }
+
+void TDBGrid::SetFaixaInferior(int pAltura)
+{
+    FFaixaInferior = qMax(0, pAltura);
+    updateGeometries();
+}
+
+void TDBGrid::updateGeometries()
+{
+    TControleQt<QTableView>::updateGeometries();
+    QMargins margens = viewportMargins();
+    if (margens.bottom() == FFaixaInferior)
+        return;
+    margens.setBottom(FFaixaInferior);
+    setViewportMargins(margens);
+}

@@ -102,7 +102,19 @@ public:
     // Widths and visibility of the columns as shown.
     void AplicarLarguras();
 
+    // A strip of pAltura pixels kept free below the rows (above the
+    // horizontal scroll bar) for controls drawn over the grid, so they
+    // never hide a cell. 0: the rows reach the bottom edge.
+    void SetFaixaInferior(int pAltura);
+    int FaixaInferior() const { return FFaixaInferior; }
+
+protected:
+    // The table view resets the viewport margins to fit its headers; the
+    // strip below the rows is put back each time.
+    void updateGeometries() override;
+
 private:
+    int FFaixaInferior = 0;
 
     QPointer<QObject> FDataSource;
     QList<TColumn> FColumns;

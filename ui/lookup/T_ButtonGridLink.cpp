@@ -22,6 +22,8 @@ const QString kConfig = QStringLiteral("_CONFIG");
 const QString kSearch = QStringLiteral("_SEARCH");
 const QString kHelp = QStringLiteral("_HELP");
 constexpr int kGridsPorLote = 4;
+// Room above and below the links in their strip under the rows.
+constexpr int kMargemFaixaLinks = 1;
 constexpr char32_t kGlifoLocalizar = 0xF865;
 
 // The form a grid's links are kept in: the top of its owner chain.
@@ -155,12 +157,14 @@ void T_ButtonGridLink::AfterConstruction()
         if (nome == objectName() || Instancia(FGrid, sufixo))
             FLeftAdicional += width() + 3;
     }
-    // The row stays in the corner of the grid's data area, left of the
-    // scroll bar, when the grid is resized.
+    // The row has a strip of its own below the grid's rows, so it hides no
+    // cell, and stays at the strip's right end, left of the vertical scroll
+    // bar, when the grid is resized.
+    FGrid->SetFaixaInferior(qMax(FGrid->FaixaInferior(), height() + 2 * kMargemFaixaLinks));
     const int adicional = FLeftAdicional;
     Ancorar(FGrid->viewport(), [adicional, this](const QWidget &pArea) {
         const QRect area = pArea.geometry();
-        return QRect(area.right() + 1 - adicional, area.bottom() + 1 - height(), width(), height());
+        return QRect(area.right() + 1 - adicional, area.bottom() + 1 + kMargemFaixaLinks, width(), height());
     });
     setVisible(FGrid->isVisible() || !FGrid->isHidden());
     raise();

@@ -1,6 +1,8 @@
 #include "ui/TIconesFonte.h"
 #include "ui/touch/TModalTecladoTouchRetratilFMX.h"
 
+#include "ui/touch/TFrm_TecladoTouch.h"
+
 #include "core/types/Constante.h"
 #include "core/types/Exceptions.h"
 #include "core/types/TIniFile.h"
@@ -135,11 +137,9 @@ void TModalTecladoTouchRetratilFMX::CriarPainelTeclado(int pIndice)
 
 QWidget *TModalTecladoTouchRetratilFMX::CriarFrameTeclado(QWidget *pPainel)
 {
-    auto *lugar = new TTextView(QStringLiteral("Teclado touch"), pPainel);
-    lugar->setFixedSize(kLarguraPainel, kLarguraPainel);
-    lugar->SetGravidade(Qt::AlignCenter);
-    lugar->SetCorTexto(0xFF98A2B3);
-    return lugar;
+    auto *teclado = new TFrm_TecladoTouch(pPainel);
+    teclado->setFixedSize(kLarguraPainel, kLarguraPainel);
+    return teclado;
 }
 
 void TModalTecladoTouchRetratilFMX::CriarAbaTeclado(int pIndice)

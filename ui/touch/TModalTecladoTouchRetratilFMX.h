@@ -44,8 +44,7 @@ public:
 protected:
     virtual QWidget *CardEditorTeclado() const = 0;
     virtual TViewGroup *ContainerTeclado() const = 0;
-    // The keyboard inside the panel. Until the on-screen keyboard frame
-    // exists this is a plain placeholder of its size.
+    // The keyboard inside the panel: the on-screen keyboard frame.
     virtual QWidget *CriarFrameTeclado(QWidget *pPainel);
 
     void Loaded();

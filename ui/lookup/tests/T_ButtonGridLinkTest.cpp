@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 
 using namespace grade_teste;
 
@@ -109,16 +110,56 @@ TEST_F(GridLinkTest, LinksSitInTheCornerShareRightmostAndFollowTheGrid)
     EXPECT_EQ(share->toolTip(), QStringLiteral("Compartilhar"));
     EXPECT_EQ(config->toolTip(), QStringLiteral("Configuração"));
     EXPECT_EQ(search->toolTip(), QStringLiteral("Localizar"));
+    // The row sits in a strip of its own under the rows: no link covers a
+    // cell, not even the right end of the last visible row.
+    auto naFaixa = [g](const T_ButtonGridLink *l) {
+        const QRect area = g->viewport()->geometry();
+        return !l->geometry().intersects(area) && l->y() > area.bottom() && l->geometry().bottom() < g->height();
+    };
     const QRect area = g->viewport()->geometry();
     EXPECT_EQ(share->geometry().right() + 1, area.right() + 1 - 3);
     EXPECT_LT(config->x(), share->x());
     EXPECT_LT(search->x(), config->x());
-    EXPECT_EQ(share->geometry().bottom(), area.bottom());
+    for (const T_ButtonGridLink *l : {static_cast<T_ButtonGridLink *>(share), static_cast<T_ButtonGridLink *>(config),
+                                      static_cast<T_ButtonGridLink *>(search)})
+        EXPECT_TRUE(naFaixa(l)) << qPrintable(l->objectName());
     EXPECT_TRUE(share->isVisible());
     g->resize(400, 250);
     QCoreApplication::processEvents();
-    EXPECT_EQ(share->geometry().bottom(), g->viewport()->geometry().bottom());
+    EXPECT_TRUE(naFaixa(share));
     EXPECT_EQ(share->geometry().right() + 4, g->viewport()->geometry().right() + 1);
+}
+
+TEST_F(GridLinkTest, TheStripUnderTheRowsSurvivesTheHeadersLayoutAndScrollsToTheLastRow)
+{
+    TfCad_Grade form;
+    for (int i = 1; i <= 40; ++i)
+        form.Linha(i, QStringLiteral("Item %1").arg(i));
+    form.show();
+    const int alturaSemLinks = form.Grid->viewport()->height();
+    T_ButtonGridLink::FinalizarComponentes(&form);
+    QCoreApplication::processEvents();
+    const int faixa = form.Grid->FaixaInferior();
+    EXPECT_GT(faixa, 0);
+    EXPECT_EQ(form.Grid->viewport()->height(), alturaSemLinks - faixa);
+    // A column resize and a grid resize lay the headers out again: the
+    // strip stays and the links stay in it.
+    const T_LinkShowExportGrid *share = T_LinkShowExportGrid::getInstance(form.Grid);
+    ASSERT_TRUE(share);
+    form.Grid->horizontalHeader()->resizeSection(0, 90);
+    form.Grid->resize(380, 180);
+    QCoreApplication::processEvents();
+    const QRect area = form.Grid->viewport()->geometry();
+    EXPECT_GE(form.Grid->height() - 1 - area.bottom(), faixa);
+    EXPECT_FALSE(share->geometry().intersects(area));
+    // The last row scrolled into view ends above the strip, wholly visible.
+    form.Grid->scrollToBottom();
+    QCoreApplication::processEvents();
+    const QModelIndex ultima = form.Grid->model()->index(39, 2);
+    const QRect celula = form.Grid->visualRect(ultima);
+    EXPECT_LE(celula.bottom(), form.Grid->viewport()->rect().bottom());
+    const QRect celulaNaGrade(form.Grid->viewport()->mapTo(form.Grid, celula.topLeft()), celula.size());
+    EXPECT_FALSE(share->geometry().intersects(celulaNaGrade));
 }
 
 TEST_F(GridLinkTest, AFormClosedDuringTheWaitGetsNoLinksAndRaisesNothing)
