@@ -19,6 +19,7 @@ CREATE GENERATOR GEN_SYS_CONTROLE_ENTREGA_TIPO;
 CREATE TABLE SYS_CONTROLE_ENTREGA_TIPO (
   ID         INTEGER NOT NULL,
   DESCRICAO  VARCHAR(60),
+  TIPO  SMALLINT,
   CONSTRAINT PK_SYS_CONTROLE_ENTREGA_TIPO PRIMARY KEY (ID)
 );
 
@@ -168,9 +169,6 @@ SET TERM ; ^
    of a delivery (0 none, 1 pick-up, 2 own delivery, 3 carrier), promotions,
    and the production orders with their items (the order that receives the
    finished goods, the order that issues an item's materials). */
-
-ALTER TABLE SYS_CONTROLE_ENTREGA_TIPO
-  ADD TIPO  SMALLINT;
 
 CREATE TABLE PEDIDO_PROMOCAO (
   ID         INTEGER NOT NULL,
