@@ -6,7 +6,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/tests/CatalogoComercial.h"
 
-class CatalogoCadastros : public CatalogoComercial
+class CatalogoRegistros : public CatalogoComercial
 {
 protected:
     void SetUp() override
