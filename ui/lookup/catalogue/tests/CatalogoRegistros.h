@@ -104,6 +104,7 @@ protected:
             return 2;
         };
         pMembro();
+        responder = nullptr; // it refers to r
         return r;
     }
 };
