@@ -1,6 +1,7 @@
 #include "ui/lookup/TConsultaGenerica.h"
 
 #include "core/data/TAbsTransaction.h"
+#include "core/data/TBaseDadosPadrao.h"
 #include "core/types/Exceptions.h"
 #include "platform/dataset/TDataSet.h"
 #include "ui/lookup/TFiltroPadrao.h"
@@ -181,10 +182,10 @@ TConsultaGenerica::TExecutor &TConsultaGenerica::Executor()
     return e;
 }
 
-TfCns_Generica *TConsultaGenerica::Construir()
+TfCns_Generica *TConsultaGenerica::Construir(TAbsDataBase *pBase)
 {
     // This program is the back office: never the point-of-sale presentation.
-    auto dialogo = std::make_unique<TfCns_Generica>(nullptr, false, Paginada, PaginadaOnFiltroDinamico);
+    auto dialogo = std::make_unique<TfCns_Generica>(nullptr, false, Paginada, PaginadaOnFiltroDinamico, pBase);
     if (FDBGridDrawColumnCell)
         dialogo->FDBGridDrawColumnCell = FDBGridDrawColumnCell;
     dialogo->ConsultaTransaction()->StartTransaction();
@@ -223,12 +224,19 @@ QVariant TConsultaGenerica::Mostrar(TfCns_Generica &pDialogo)
     return resultado;
 }
 
-QVariant TConsultaGenerica::Execute(TAbsTransaction *)
+QVariant TConsultaGenerica::Execute(TAbsTransaction *pTrans)
 {
+    // A transaction of another database than the default one (the postal
+    // codes' own base) is where the search must run: its dialog searches
+    // there and is not cached, so no other lookup meets it. Any other
+    // transaction plays no part.
+    TAbsDataBase *outraBase = pTrans && pTrans->AbsDataBase() && pTrans->AbsDataBase() != TBaseDadosPadrao::BD()
+                                  ? pTrans->AbsDataBase()
+                                  : nullptr;
     // The touch layouts never run in this program: the classic dialog
     // serves every layout.
-    if (TemTextHandlers()) {
-        std::unique_ptr<TfCns_Generica> dialogo(Construir());
+    if (TemTextHandlers() || outraBase) {
+        std::unique_ptr<TfCns_Generica> dialogo(Construir(outraBase));
         FConsulta = dialogo.get();
         try {
             const QVariant r = Mostrar(*dialogo);

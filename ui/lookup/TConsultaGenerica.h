@@ -19,6 +19,7 @@
 
 #include <functional>
 
+class TAbsDataBase;
 class TAbsTransaction;
 class TDataSet;
 class TfCns_Generica;
@@ -69,7 +70,9 @@ public:
     QString TextoDigest() const;
     static QString PadronizaCaptionComESCPraSair(const QString &pCaptionOriginal);
 
-    // pTrans plays no part in the search: the dialogs use their own.
+    // The dialogs search in transactions of their own; pTrans counts only
+    // when it belongs to another database than the default one, which the
+    // dialog then searches (without caching it).
     QVariant Execute(TAbsTransaction *pTrans = nullptr);
 
     // Installs the registered handlers on the fields of an opened dataset.
@@ -88,7 +91,7 @@ public:
     static TExecutor &Executor();
 
 private:
-    TfCns_Generica *Construir();
+    TfCns_Generica *Construir(TAbsDataBase *pBase = nullptr);
     QVariant Mostrar(TfCns_Generica &pDialogo);
 
     TArrayOfConsultaColuna vColuna;

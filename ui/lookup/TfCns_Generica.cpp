@@ -56,16 +56,16 @@ bool tipoTexto(TFiltroTipo t)
 } // namespace
 
 TfCns_Generica::TfCns_Generica(QWidget *pOwner, bool pPdv, bool pPaginada,
-                               TAbsDataSetFiltroDinamico pPaginadaOnFiltroDinamico)
+                               TAbsDataSetFiltroDinamico pPaginadaOnFiltroDinamico, TAbsDataBase *pBase)
     : TModal(pOwner), FPDV(pPdv)
 {
     setObjectName(QStringLiteral("fCns_Generica"));
     if (pPaginada) {
-        auto *p = TBase::Criar<TCns_ConsultaGenericaPaginada>(this);
+        auto *p = TBase::Criar<TCns_ConsultaGenericaPaginada>(this, pBase);
         p->OnFiltroDinamico = std::move(pPaginadaOnFiltroDinamico);
         FCnsConsulta = p;
     } else {
-        FCnsConsulta = TBase::Criar<TCns_ConsultaGenerica>(this);
+        FCnsConsulta = TBase::Criar<TCns_ConsultaGenerica>(this, pBase);
     }
     FCnsConsultaInterface = dynamic_cast<IConsultaGenerica *>(FCnsConsulta);
     if (!FCnsConsultaInterface)

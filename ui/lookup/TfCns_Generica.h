@@ -16,6 +16,7 @@
 
 class QLabel;
 class QScrollArea;
+class TAbsDataBase;
 class TAbsTransaction;
 class TBasePesquisaCursor;
 class TDataSet;
@@ -37,7 +38,9 @@ class TfCns_Generica : public TModal
 {
     Q_OBJECT
 public:
-    TfCns_Generica(QWidget *pOwner, bool pPdv, bool pPaginada, TAbsDataSetFiltroDinamico pPaginadaOnFiltroDinamico);
+    // pBase: the database searched (null: the default one).
+    TfCns_Generica(QWidget *pOwner, bool pPdv, bool pPaginada, TAbsDataSetFiltroDinamico pPaginadaOnFiltroDinamico,
+                   TAbsDataBase *pBase = nullptr);
     ~TfCns_Generica() override;
 
     TDataSet *ConsultaDataSet() const;

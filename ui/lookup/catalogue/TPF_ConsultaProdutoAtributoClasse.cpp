@@ -10,12 +10,12 @@
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 namespace catalogoAtributo {
 
 using C = TConstrucaoConsulta;
-using R = TConsultaRegistro;
+using R = TConsultaRegistroSimples;
 
 // The text of a chosen row; "0" for a row without a value.
 QString textoOuZeroNaLinha(const QVariant &pValor)
@@ -178,7 +178,7 @@ int TPF_Consulta::ProdutoGrade(const QString &pWhere)
     C::Definir(c, TConsultaGenerica::PadronizaCaptionComESCPraSair(QStringLiteral("Consulta Grade de Produtos")),
                QStringLiteral("select * from produto_grade"), pWhere, QString(), QStringLiteral("ID"),
                QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     c.AddColuna(QStringLiteral("Referência"), QStringLiteral("REFERENCIA"), 140);
     c.AddFiltro(QStringLiteral("Referência"), QStringLiteral("REFERENCIA"), QStringLiteral("REFERENCIA"), C::Texto);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
@@ -252,7 +252,7 @@ int TPF_Consulta::DptoEstoqueCompra()
                QString(), QStringLiteral("StqDpto.DESCRICAO"), QStringLiteral("ID"));
     c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 100);
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 200);
-    TConsultaRegistro::FiltrosDescricaoCodigo(c, QStringLiteral("StqDpto."));
+    TConsultaRegistroSimples::FiltrosDescricaoCodigo(c, QStringLiteral("StqDpto."));
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 

@@ -10,7 +10,7 @@
 #include "core/types/CadastroTipos.h"
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 namespace catalogoEstoque {
 
@@ -169,7 +169,7 @@ int TPF_ConsultaComum::BaseOrigem()
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Tipos de Base"),
                                  QStringLiteral("select * from REQUISICAO_BASEORIGEM"), QString(), QString(),
                                  QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     return ParaInteiro(c.Execute());
 }
 
@@ -209,7 +209,7 @@ int TPF_Consulta::Vasilhame(const QString &pWhere)
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Vasilhames"),
                                  QStringLiteral("select PL.* from PRODUTO_LISTA PL"), where, QString(),
                                  QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     c.ConsultaAutomatico = true;
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }

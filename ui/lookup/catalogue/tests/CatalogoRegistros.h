@@ -6,7 +6,7 @@
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/tests/CatalogoComercial.h"
 
-class CatalogoCadastros : public CatalogoComercial
+class CatalogoRegistros : public CatalogoComercial
 {
 protected:
     void SetUp() override
@@ -104,6 +104,7 @@ protected:
             return 2;
         };
         pMembro();
+        responder = nullptr; // it refers to r
         return r;
     }
 };

@@ -7,7 +7,7 @@
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 namespace catalogoDispositivo {
 
@@ -34,7 +34,7 @@ int TPF_Consulta::BalancaEletronica()
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Balanças Eletrônicas"),
                                  QStringLiteral("select * from BALANCA_ELETRONICA BC"), QString(), QString(),
                                  QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("BC."));
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("BC."));
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -93,7 +93,7 @@ int TPF_Consulta::ConfiguracaoTokenMobile(const QString &)
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Configurações de Notificação - Mobile"),
                                  QStringLiteral("select * from CONFIGURACAO_TOKEN_MOBILE"), QString(), QString(),
                                  QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -117,7 +117,7 @@ int TPF_Consulta::TemplateWhatsApp(const QString &pWhere, TAbsTransaction *pTran
 
 void TPF_Consulta::ModeloSatGetText(TField &Sender, QString &Text, bool)
 {
-    TConsultaRegistro::Legenda(Sender, Text, QStringLiteral("MODELO"),
+    TConsultaRegistroSimples::Legenda(Sender, Text, QStringLiteral("MODELO"),
                                {QStringLiteral("Emulador"), QStringLiteral("DIMEP"), QStringLiteral("Kryptus"),
                                 QStringLiteral("Elgin"), QStringLiteral("Sweda"), QStringLiteral("Bematech"),
                                 QStringLiteral("Gertec"), QStringLiteral("Urano"), QStringLiteral("Tanca"),

@@ -1,8 +1,8 @@
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 #include "ui/lookup/TConsultaGenerica.h"
 
-void TConsultaRegistro::CodigoDescricao(TConsultaGenerica &c, const QString &pPrefixo, int pLargura, bool pFiltros)
+void TConsultaRegistroSimples::CodigoDescricao(TConsultaGenerica &c, const QString &pPrefixo, int pLargura, bool pFiltros)
 {
     c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 53);
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), pLargura);
@@ -10,7 +10,7 @@ void TConsultaRegistro::CodigoDescricao(TConsultaGenerica &c, const QString &pPr
         FiltrosDescricaoCodigo(c, pPrefixo);
 }
 
-void TConsultaRegistro::FiltrosDescricaoCodigo(TConsultaGenerica &c, const QString &pPrefixo)
+void TConsultaRegistroSimples::FiltrosDescricaoCodigo(TConsultaGenerica &c, const QString &pPrefixo)
 {
     c.AddFiltro(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), pPrefixo + QStringLiteral("DESCRICAO"),
                 TFiltroTipo::TpFltr_Texto);
@@ -18,7 +18,7 @@ void TConsultaRegistro::FiltrosDescricaoCodigo(TConsultaGenerica &c, const QStri
                 TFiltroTipo::TpFltr_Inteiro);
 }
 
-void TConsultaRegistro::Legenda(TField &Sender, QString &Text, const QString &pCampo, const QStringList &pLegendas)
+void TConsultaRegistroSimples::Legenda(TField &Sender, QString &Text, const QString &pCampo, const QStringList &pLegendas)
 {
     if (Sender.FieldName().compare(pCampo, Qt::CaseInsensitive) != 0)
         return;

@@ -8,7 +8,7 @@
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 namespace catalogoCfop {
 
@@ -32,7 +32,7 @@ int operacao(const QString &pSelect, const QString &pWhere)
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Operação"), pSelect, pWhere, QString(), QStringLiteral("DESCRICAO"),
                QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("OP."), 350);
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("OP."), 350);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -120,7 +120,7 @@ int TPF_Consulta::Departamento(const QString &pWhere)
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Departamento"),
                                  QStringLiteral("SELECT * FROM CADASTRO_DEPARTAMENTO"), pWhere, QString(),
                                  QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -131,7 +131,7 @@ int TPF_Consulta::AgendaCategoria(const QString &pWhere, bool pAddFiltro)
                                  QStringLiteral("select * from AGENDA_CATEGORIA OSC"),
                                  pWhere.trimmed().isEmpty() ? QString() : pWhere, QString(), QStringLiteral("DESCRICAO"),
                                  QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("OSC."), 260, pAddFiltro);
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("OSC."), 260, pAddFiltro);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -143,6 +143,6 @@ int TPF_Consulta::OS_Situacao(const QString &pWhere)
                C::Linhas({QStringLiteral("Select "), QStringLiteral("  OSS.ID,"), QStringLiteral("  OSS.DESCRICAO,"),
                           QStringLiteral("  OSS.OS_STATUS"), QStringLiteral("from OS_SITUACAO OSS")}),
                pWhere, QString(), QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("OSS."), 350);
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("OSS."), 350);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }

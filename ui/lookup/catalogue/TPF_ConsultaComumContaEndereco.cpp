@@ -9,7 +9,7 @@
 #include "core/data/TPF_DataBase.h"
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 #include <memory>
 
@@ -48,7 +48,7 @@ int layout(const QString &pFiltro)
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de LayOut"), QStringLiteral("select * from LAYOUT"), pFiltro, QString(),
                QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -103,9 +103,9 @@ int TPF_ConsultaComum::ContaCorrente(int pEmpresaID, const TCtaCorrenteTipos &pT
         QStringLiteral("select CC.*,CC.NUMERO||'-'||CC.DIGITO_NUMERO NUMERO_CONTA from CONTA_CORRENTE CC"),
         catalogoComumFinanceiro::condicaoContas(pEmpresaID, pTipos, pStatus, pPix), QString(), QStringLiteral("CC.DESCRICAO"),
         QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString(), 260, false);
+    TConsultaRegistroSimples::CodigoDescricao(c, QString(), 260, false);
     c.AddColuna(QStringLiteral("Número"), QStringLiteral("NUMERO_CONTA"), 100);
-    TConsultaRegistro::FiltrosDescricaoCodigo(c, QStringLiteral("CC."));
+    TConsultaRegistroSimples::FiltrosDescricaoCodigo(c, QStringLiteral("CC."));
     return ParaInteiro(c.Execute());
 }
 
@@ -173,7 +173,7 @@ int TPF_ConsultaComum::Documento(const QString &pWhere)
     TConsultaGenerica c;
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Documentos"), QStringLiteral("select * from DOCUMENTO"),
                                  pWhere, QString(), QStringLiteral("ID"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     return ParaInteiro(c.Execute());
 }
 

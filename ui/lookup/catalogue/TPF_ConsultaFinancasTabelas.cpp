@@ -11,12 +11,12 @@
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 namespace catalogoFinanceiro {
 
 using C = TConstrucaoConsulta;
-using R = TConsultaRegistro;
+using R = TConsultaRegistroSimples;
 
 int paraInteiro(TConsultaGenerica &c, TAbsTransaction *pTransaction = nullptr)
 {
@@ -70,7 +70,7 @@ int TPF_Consulta::TipoPagamento(const QString &pWhere, bool pAddFiltro, bool pAt
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta do Tipo Pagamento"), QStringLiteral("select * from TIPO_PAGAMENTO"), where,
                QString(), QStringLiteral("ID"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString(), pAddFiltro ? 260 : 200, pAddFiltro);
+    TConsultaRegistroSimples::CodigoDescricao(c, QString(), pAddFiltro ? 260 : 200, pAddFiltro);
     return catalogoFinanceiro::paraInteiro(c);
 }
 
@@ -81,7 +81,7 @@ int TPF_Consulta::FaturaPrazo(bool pFiltro, const QString &pWhere)
     C::Definir(c, QStringLiteral("Consulta do Prazo da Fatura"), QStringLiteral("select * from FATURA_PRAZO"),
                catalogoFinanceiro::fixoE(QStringLiteral("(ID <> 0)"), QStringLiteral(" and "), pWhere), QString(),
                QStringLiteral("ID"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString(), 260, pFiltro);
+    TConsultaRegistroSimples::CodigoDescricao(c, QString(), 260, pFiltro);
     c.AddColuna(QStringLiteral("Tipo"), QStringLiteral("TIPO"), 90);
     c.AddGetText(QStringLiteral("TIPO"), &TPF_Consulta::TipoFaturaPrazoGetText);
     return catalogoFinanceiro::paraInteiro(c);
@@ -105,10 +105,10 @@ int TPF_Consulta::ContaCorrente(const QString &pWhere)
                catalogoFinanceiro::fixoE(QStringLiteral("CC.STATUS =") + QString::number(int(TContaCorrenteStatus::CcSt_Ativo)),
                                  QStringLiteral(" and "), pWhere),
                QString(), QStringLiteral("CC.DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString(), 260, false);
+    TConsultaRegistroSimples::CodigoDescricao(c, QString(), 260, false);
     c.AddColuna(QStringLiteral("Agência"), QStringLiteral("AGENCIA"), 100);
     c.AddColuna(QStringLiteral("Número"), QStringLiteral("NUMERO_CONTA"), 100);
-    TConsultaRegistro::FiltrosDescricaoCodigo(c, QStringLiteral("CC."));
+    TConsultaRegistroSimples::FiltrosDescricaoCodigo(c, QStringLiteral("CC."));
     return catalogoFinanceiro::paraInteiro(c);
 }
 
@@ -130,7 +130,7 @@ int TPF_Consulta::ContaCorrenteBoleto(int pContaCorrente, const QString &pWhere)
     C::Definir(c, QStringLiteral("Consulta de Configurações de Boletos"),
                QStringLiteral("SELECT CCB.* FROM CONTA_CORRENTE_BOLETO CCB"), where, QString(), QStringLiteral("CCB.ID"),
                QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("CCB."));
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("CCB."));
     return catalogoFinanceiro::paraInteiro(c);
 }
 
@@ -183,9 +183,9 @@ int TPF_Consulta::OperacaoFinanceira(const QString &pWhere)
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta da Operação Financeira"), QStringLiteral("select OP.* from OPERACAO OP"), pWhere,
                QString(), QStringLiteral("OP.DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString(), 260, false);
+    TConsultaRegistroSimples::CodigoDescricao(c, QString(), 260, false);
     c.AddColuna(QStringLiteral("Tipo"), QStringLiteral("TIPO"), 80);
-    TConsultaRegistro::FiltrosDescricaoCodigo(c, QStringLiteral("OP."));
+    TConsultaRegistroSimples::FiltrosDescricaoCodigo(c, QStringLiteral("OP."));
     c.AddGetText(QStringLiteral("TIPO"), &TPF_Consulta::TipoOperacaoFinanceiraGetText);
     return catalogoFinanceiro::paraInteiro(c);
 }
@@ -195,7 +195,7 @@ int TPF_Consulta::Bancos()
     TConsultaGenerica c;
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Bancos"), QStringLiteral("select BC.* from BANCO BC"),
                                  QString(), QString(), QStringLiteral("BC.DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("BC."));
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("BC."));
     return catalogoFinanceiro::paraInteiro(c);
 }
 
@@ -204,7 +204,7 @@ int TPF_Consulta::Moeda()
     TConsultaGenerica c;
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Moeda"), QStringLiteral("select MOE.* from MOEDA MOE"),
                                  QString(), QString(), QStringLiteral("MOE.DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("MOE."));
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("MOE."));
     return catalogoFinanceiro::paraInteiro(c);
 }
 
@@ -234,7 +234,7 @@ int TPF_Consulta::TabelaPreco(const QString &pWhere, TAbsTransaction *pTransacti
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Tabela de Preço"),
                                  QStringLiteral("select TblPr.* from TABELA_PRECO TblPr"), catalogoFinanceiro::seInformado(pWhere),
                                  QString(), QStringLiteral("TblPr.DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("TblPr."));
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("TblPr."));
     return catalogoFinanceiro::paraInteiro(c, pTransaction);
 }
 

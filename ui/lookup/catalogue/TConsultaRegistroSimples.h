@@ -10,10 +10,10 @@
 
 class TConsultaGenerica;
 
-class TConsultaRegistro
+class TConsultaRegistroSimples
 {
 public:
-    TConsultaRegistro() = delete;
+    TConsultaRegistroSimples() = delete;
 
     // Columns "Código" (ID, 53) and "Descrição" (DESCRICAO, pLargura); with
     // pFiltros the filters "Descrição" and "Código" on pPrefixo + the column

@@ -10,7 +10,7 @@
 #include "core/types/Exceptions.h"
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 namespace catalogoFiscal {
 
@@ -304,7 +304,7 @@ int TPF_Consulta::FCP(const QString &pWhere)
     TConsultaGenerica c;
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de FCP"), QStringLiteral("select * from FCP"), pWhere,
                                  QString(), QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 

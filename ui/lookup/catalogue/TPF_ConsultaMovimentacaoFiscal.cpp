@@ -13,7 +13,7 @@
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 namespace catalogoMovimentacao {
 
@@ -87,7 +87,7 @@ int TPF_Consulta::TipoPedido(const QString &pWhere, bool pAddFiltro, bool pConsu
     TConsultaGenerica c;
     C::Definir(c, QStringLiteral("Consulta de Tipo de Pedido"), QStringLiteral("select * from TIPO_PEDIDO TpPed"), pWhere,
                QString(), QStringLiteral("TpPed.ID"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("TpPed."), 500, pAddFiltro);
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("TpPed."), 500, pAddFiltro);
     c.ConsultaAutomatico = pConsultaAutomatica;
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
@@ -110,9 +110,9 @@ int TPF_Consulta::TipoEntrega(const QString &pWhere)
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Tipo de Entrega"),
                                  QStringLiteral("select * from SYS_CONTROLE_ENTREGA_TIPO Sys"), pWhere, QString(),
                                  QStringLiteral("Sys.DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString(), 350, false);
+    TConsultaRegistroSimples::CodigoDescricao(c, QString(), 350, false);
     c.AddColuna(QStringLiteral("Tipo"), QStringLiteral("TIPO"), 200);
-    TConsultaRegistro::FiltrosDescricaoCodigo(c, QStringLiteral("Sys."));
+    TConsultaRegistroSimples::FiltrosDescricaoCodigo(c, QStringLiteral("Sys."));
     c.AddGetText(QStringLiteral("TIPO"), &TPF_Consulta::TipoEntregaGetText);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
@@ -203,7 +203,7 @@ int TPF_Consulta::Setor()
     c.AddColuna(QStringLiteral("Código"), QStringLiteral("ID"), 53);
     c.AddColuna(QStringLiteral("Sigla"), QStringLiteral("SIGLA"), 35);
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 260);
-    TConsultaRegistro::FiltrosDescricaoCodigo(c, QStringLiteral("ProSe."));
+    TConsultaRegistroSimples::FiltrosDescricaoCodigo(c, QStringLiteral("ProSe."));
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -289,7 +289,7 @@ int TPF_Consulta::Montadora(const QString &)
     TConsultaGenerica c;
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Montadoras"), QStringLiteral("select * from OS_AUTO_MONTADORA"),
                                  QString(), QString(), QStringLiteral("DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QString());
+    TConsultaRegistroSimples::CodigoDescricao(c, QString());
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
 
@@ -313,13 +313,13 @@ int TPF_Consulta::MovimentacaoFiscalProdutoIndustriaMensal(int, int pProdutoID, 
 
 void TPF_Consulta::TipoEntregaGetText(TField &Sender, QString &Text, bool)
 {
-    TConsultaRegistro::Legenda(Sender, Text, QStringLiteral("TIPO"),
+    TConsultaRegistroSimples::Legenda(Sender, Text, QStringLiteral("TIPO"),
                                {QStringLiteral("Nenhum"), QStringLiteral("Retira na Loja"), QStringLiteral("Entrega Própria"),
                                 QStringLiteral("Transportadora")});
 }
 
 void TPF_Consulta::StatusEncomendaGetText(TField &Sender, QString &Text, bool)
 {
-    TConsultaRegistro::Legenda(Sender, Text, QStringLiteral("LKP_STATUS_ENCOMENDA"),
+    TConsultaRegistroSimples::Legenda(Sender, Text, QStringLiteral("LKP_STATUS_ENCOMENDA"),
                                {QStringLiteral("Aguardando"), QStringLiteral("Entregue"), QStringLiteral("Cancelado")});
 }

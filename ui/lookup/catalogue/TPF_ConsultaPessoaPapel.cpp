@@ -10,7 +10,7 @@
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
-#include "ui/lookup/catalogue/TPF_ConsultaRegistro.h"
+#include "ui/lookup/catalogue/TConsultaRegistroSimples.h"
 
 namespace catalogoPessoa {
 
@@ -360,6 +360,6 @@ int TPF_Consulta::StatusCliente()
     TConstrucaoConsulta::Definir(c, QStringLiteral("Consulta de Status de Cliente"),
                                  QStringLiteral("select SC.ID,SC.DESCRICAO from STATUS_CLIENTE SC"), QString(), QString(),
                                  QStringLiteral("SC.DESCRICAO"), QStringLiteral("ID"));
-    TConsultaRegistro::CodigoDescricao(c, QStringLiteral("SC."));
+    TConsultaRegistroSimples::CodigoDescricao(c, QStringLiteral("SC."));
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }

@@ -8,7 +8,7 @@
 #include "platform/dataset/TMemTable.h"
 #include "tests/support/TestDatabase.h"
 #include "core/data/TBaseDadosCEP.h"
-#include "ui/lookup/catalogue/tests/CatalogoCadastros.h"
+#include "ui/lookup/catalogue/tests/CatalogoRegistros.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using Comum = TPF_ConsultaComum;
 
 // Every member's statement, opened on a fresh base: a statement or a filter
 // expression the base does not know fails here.
-TEST_F(CatalogoCadastros, EveryMemberOpensItsStatement)
+TEST_F(CatalogoRegistros, EveryMemberOpensItsStatement)
 {
     struct Caso
     {
@@ -165,7 +165,7 @@ TEST_F(CatalogoCadastros, EveryMemberOpensItsStatement)
 
 // ---- finance, address and system -----------------------------------------
 
-TEST_F(CatalogoCadastros, AccountsByKindStatusPixAndCompany)
+TEST_F(CatalogoRegistros, AccountsByKindStatusPixAndCompany)
 {
     using T = TCtaCorrenteTipo;
     struct Caso
@@ -196,7 +196,7 @@ TEST_F(CatalogoCadastros, AccountsByKindStatusPixAndCompany)
     }
 }
 
-TEST_F(CatalogoCadastros, AccountStatementNamesBothAgenciesApart)
+TEST_F(CatalogoRegistros, AccountStatementNamesBothAgenciesApart)
 {
     const Definicao d = Rodar([] { EXPECT_EQ(Consulta::ContaCorrente(), 1); }, 1);
     EXPECT_EQ(Legendas(d), (QStringList{QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Agência"),
@@ -207,7 +207,7 @@ TEST_F(CatalogoCadastros, AccountStatementNamesBothAgenciesApart)
     EXPECT_EQ(registros.first().value(QStringLiteral("NUMERO_CONTA")), QStringLiteral("4455-1"));
 }
 
-TEST_F(CatalogoCadastros, PixChequesLayoutsAndMunicipalities)
+TEST_F(CatalogoRegistros, PixChequesLayoutsAndMunicipalities)
 {
     EXPECT_TRUE(Rodar([] { Comum::ConfigPix(QString()); }).vDefinicao.SQLFiltro.isEmpty());
     EXPECT_EQ(Rodar([] { Comum::ConfigPix(QStringLiteral("pix.ID = 1")); }).vDefinicao.SQLFiltro,
@@ -235,7 +235,7 @@ TEST_F(CatalogoCadastros, PixChequesLayoutsAndMunicipalities)
               QStringLiteral("UF desc"));
 }
 
-TEST_F(CatalogoCadastros, ParameterVersionsComeBackAsTheDialogGaveThem)
+TEST_F(CatalogoRegistros, ParameterVersionsComeBackAsTheDialogGaveThem)
 {
     QVariant r = QStringLiteral("antes");
     Rodar([&r] { r = Consulta::RepositorioParametro({}, QStringLiteral("ID_BASE")); });
@@ -249,46 +249,59 @@ TEST_F(CatalogoCadastros, ParameterVersionsComeBackAsTheDialogGaveThem)
 
 // The postal-code search runs on the postal base, whose layout decides the
 // statement: the newer one has CEPS.
-TEST_F(CatalogoCadastros, PostalCodeSearchFollowsTheLayoutOfThePostalBase)
+TEST_F(CatalogoRegistros, PostalCodeSearchFollowsTheLayoutOfThePostalBase)
 {
     struct Caso
     {
         const char *nome;
-        QStringList tabelas;
+        QStringList comandos;
         const char *inicio, *ordem, *primeiroFiltro;
     };
     const Caso casos[] = {
-        {"newer", {QStringLiteral("create table CEPS (CEP varchar(8), UF char(2), CIDADE varchar(60), BAIRRO varchar(60), "
-                                  "TIPO_LOGRADOURO varchar(20), LOGRADOURO varchar(100), LOGRADOURO_COMPLETO varchar(120), "
-                                  "COMPLEMENTO varchar(60), NOME varchar(60), CHAVE_CONSULTA varchar(300))")},
+        {"newer",
+         {QStringLiteral("create table CEPS (CEP varchar(8), UF char(2), CIDADE varchar(60), BAIRRO varchar(60), "
+                         "TIPO_LOGRADOURO varchar(20), LOGRADOURO varchar(100), LOGRADOURO_COMPLETO varchar(120), "
+                         "COMPLEMENTO varchar(60), NOME varchar(60), CHAVE_CONSULTA varchar(300))"),
+          QStringLiteral("insert into CEPS (CEP, UF, CIDADE, LOGRADOURO_COMPLETO) values ('11010000', 'SP', 'SANTOS', 'RUA XV')"),
+          QStringLiteral("insert into CEPS (CEP, UF, CIDADE, LOGRADOURO_COMPLETO) values ('20000000', 'RJ', 'RIO', 'RUA 1')")},
          "SELECT a.UF, a.CIDADE", "", "a.CEP"},
-        {"older", {QStringLiteral("create table MAIN (CEP varchar(8), NOME varchar(100), LOCALIDADE integer, "
-                                  "CODIGO_BAIRRO_INI integer, CODIGO_BAIRRO_FIM integer)"),
-                   QStringLiteral("create table LOCALIDADES (CODIGO integer, NOME varchar(60), UF char(2))"),
-                   QStringLiteral("create table BAIRROS (CODIGO integer, LOCALIDADE integer, NOME varchar(60))")},
+        {"older",
+         {QStringLiteral("create table MAIN (CEP varchar(8), NOME varchar(100), LOCALIDADE integer, "
+                         "CODIGO_BAIRRO_INI integer, CODIGO_BAIRRO_FIM integer)"),
+          QStringLiteral("create table LOCALIDADES (CODIGO integer, NOME varchar(60), UF char(2))"),
+          QStringLiteral("create table BAIRROS (CODIGO integer, LOCALIDADE integer, NOME varchar(60))"),
+          QStringLiteral("insert into LOCALIDADES values (1, 'SANTOS', 'SP')"),
+          QStringLiteral("insert into BAIRROS values (3, 1, 'CENTRO')"),
+          QStringLiteral("insert into MAIN values ('11010000', 'RUA XV', 1, 1, 2)")},
          "select (MN.CEP)CEP", "MN.NOME", "MN.CEP"},
     };
     for (const Caso &c : casos) {
         TestDatabase postal;
         ASSERT_TRUE(TBaseDadosCEP::BD()->Conectar(postal.Conexao())) << c.nome;
-        for (const QString &t : c.tabelas)
+        for (const QString &t : c.comandos)
             TBaseDadosCEP::BD()->Connection().ExecuteImmediate(t);
         QString r = QStringLiteral("antes");
         const Definicao d = Definir([&r] { r = Comum::CEP(QStringLiteral("UF = 'SP'")); });
-        TBaseDadosCEP::BD()->Desconectar();
+        EXPECT_TRUE(r.isEmpty()) << c.nome;
         EXPECT_TRUE(d.vDefinicao.SQLSelect.startsWith(QString::fromLatin1(c.inicio))) << c.nome;
         EXPECT_EQ(d.vDefinicao.SQLOrdem, QString::fromLatin1(c.ordem)) << c.nome;
         EXPECT_EQ(d.vDefinicao.SQLFiltro, QStringLiteral("UF = 'SP'")) << c.nome;
         EXPECT_EQ(d.vDefinicao.FieldResult, QStringLiteral("CEP")) << c.nome;
         ASSERT_EQ(d.vFiltros.size(), 3) << c.nome;
         EXPECT_EQ(d.vFiltros.first().FieldSQL, QString::fromLatin1(c.primeiroFiltro)) << c.nome;
-        EXPECT_TRUE(r.isEmpty()) << c.nome;
+        // The search reads the postal base, not the company one.
+        EXPECT_NO_THROW(Rodar([&r] { r = Comum::CEP(QStringLiteral("UF = 'SP'")); }, QStringLiteral("11010000"),
+                              QStringLiteral("CEP")))
+            << c.nome;
+        EXPECT_EQ(linhas, QStringList{QStringLiteral("11010000")}) << c.nome;
+        EXPECT_EQ(r, QStringLiteral("11010000")) << c.nome;
+        TBaseDadosCEP::BD()->Desconectar();
     }
 }
 
 // ---- finance and price tables --------------------------------------------
 
-TEST_F(CatalogoCadastros, PaymentTermsTypesTitlesAndPriceHistory)
+TEST_F(CatalogoRegistros, PaymentTermsTypesTitlesAndPriceHistory)
 {
     EXPECT_EQ(Rodar([] { Consulta::FaturaPrazo(); }).vDefinicao.SQLFiltro, QStringLiteral("(ID <> 0)"));
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
@@ -330,7 +343,7 @@ TEST_F(CatalogoCadastros, PaymentTermsTypesTitlesAndPriceHistory)
 
 // ---- order types, delivery, movement -------------------------------------
 
-TEST_F(CatalogoCadastros, OrderTypesOfKindsAndDeliveryCaptions)
+TEST_F(CatalogoRegistros, OrderTypesOfKindsAndDeliveryCaptions)
 {
     using K = TTipoPedidoTipo;
     const Definicao compras = Rodar([] { Consulta::TipoPedido({K::TpPedTp_Compra, K::TpPedTp_DevCompra}, {}, false); });
@@ -350,7 +363,7 @@ TEST_F(CatalogoCadastros, OrderTypesOfKindsAndDeliveryCaptions)
               (QStringList{QStringLiteral("Retira na Loja"), QStringLiteral("INDEFINIDO"), QStringLiteral("INDEFINIDO")}));
 }
 
-TEST_F(CatalogoCadastros, TradingMovementListsPrintedInvoicesAndClosedFiscalAdjustments)
+TEST_F(CatalogoRegistros, TradingMovementListsPrintedInvoicesAndClosedFiscalAdjustments)
 {
     Inserir({QStringLiteral("insert into TIPO_PEDIDO (ID, DESCRICAO, TIPO, ESTOQUE_ENTRADA_SAIDA) values (4, 'AJUSTE', 17, 'S')")});
     Pedido(300, "300", 4, 2, "2026-03-10", {{1, 2, 5}});
@@ -373,7 +386,7 @@ TEST_F(CatalogoCadastros, TradingMovementListsPrintedInvoicesAndClosedFiscalAdju
 
 // ---- fiscal codes ---------------------------------------------------------
 
-TEST_F(CatalogoCadastros, ClassificationsAndInvoices)
+TEST_F(CatalogoRegistros, ClassificationsAndInvoices)
 {
     Inserir({
         QStringLiteral("insert into CLASSIFICACAO_FISCAL (ID, CODIGO, CLASSIFICACAO, DESCRICAO, STATUS) values (1, 'A', '10063021', 'ARROZ', 0)"),
@@ -410,7 +423,7 @@ TEST_F(CatalogoCadastros, ClassificationsAndInvoices)
               (QStringList{QStringLiteral("55"), QStringLiteral("INDEFINIDO")}));
 }
 
-TEST_F(CatalogoCadastros, TaxReformCodesValidTodayOnly)
+TEST_F(CatalogoRegistros, TaxReformCodesValidTodayOnly)
 {
     const auto hojeAntes = Consulta::Hoje();
     Consulta::Hoje() = [] { return QDate(2026, 5, 10); };
@@ -432,7 +445,7 @@ TEST_F(CatalogoCadastros, TaxReformCodesValidTodayOnly)
     Consulta::Hoje() = hojeAntes;
 }
 
-TEST_F(CatalogoCadastros, ServiceListCodeThatIsNoNumberRaises)
+TEST_F(CatalogoRegistros, ServiceListCodeThatIsNoNumberRaises)
 {
     Inserir({QStringLiteral("insert into LISTA_SERVICO_ITEM (ID, CODIGO, DESCRICAO) values (1, '1401', 'CONSERTO')"),
              QStringLiteral("insert into LISTA_SERVICO_ITEM (ID, CODIGO, DESCRICAO) values (2, '14.02', 'MANUTENCAO')")});
@@ -443,7 +456,7 @@ TEST_F(CatalogoCadastros, ServiceListCodeThatIsNoNumberRaises)
 
 // ---- product attributes, stock, persons, devices, fiscal operations ------
 
-TEST_F(CatalogoCadastros, SubgroupsWithAndWithoutDepartments)
+TEST_F(CatalogoRegistros, SubgroupsWithAndWithoutDepartments)
 {
     Inserir({QStringLiteral("insert into PRODUTO_DEPARTAMENTO (ID, DESCRICAO) values (1, 'MERCEARIA')"),
              QStringLiteral("insert into PRODUTO_GRUPO (ID, DESCRICAO, FK_PRODUTO_DEPARTAMENTO) values (1, 'GRAOS', 1)"),
@@ -465,7 +478,7 @@ TEST_F(CatalogoCadastros, SubgroupsWithAndWithoutDepartments)
     departamentos = antes;
 }
 
-TEST_F(CatalogoCadastros, UnifiedStockMarksTheMainProduct)
+TEST_F(CatalogoRegistros, UnifiedStockMarksTheMainProduct)
 {
     Inserir({QStringLiteral("insert into PRODUTO_CTL_EST (ID, DESCRICAO, FK_PRODUTO_MASTER) values (1, 'ARROZ UNIFICADO', 1)"),
              QStringLiteral("insert into PRODUTO_CTL_EST_ITEM (ID, FK_PRODUTO_CTL_EST, FK_PRODUTO) values (1, 1, 5)")});
@@ -487,7 +500,7 @@ TEST_F(CatalogoCadastros, UnifiedStockMarksTheMainProduct)
     EXPECT_EQ(mostrados, antes);
 }
 
-TEST_F(CatalogoCadastros, PersonsByRoleAndAddresses)
+TEST_F(CatalogoRegistros, PersonsByRoleAndAddresses)
 {
     struct Caso
     {
@@ -538,7 +551,7 @@ TEST_F(CatalogoCadastros, PersonsByRoleAndAddresses)
     EXPECT_FALSE(garcom.isValid());
 }
 
-TEST_F(CatalogoCadastros, TablesOperationsAndTheSatModel)
+TEST_F(CatalogoRegistros, TablesOperationsAndTheSatModel)
 {
     Inserir({QStringLiteral("insert into MESA (ID, NRO_MESA) values (1, 12)"),
              QStringLiteral("insert into OPERACAO_ST (ID, DESCRICAO) values (0, 'NENHUMA')"),
