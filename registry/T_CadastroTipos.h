@@ -3,34 +3,15 @@
 // shown and typed as captions; the caption lists hold the captions in code
 // order (TIPO_COBRANCA starts at -1, CONTRIBUINTE_ICMS uses 1, 2 and 9).
 
+#include "core/types/CadastroTipos.h"
+#include "core/types/ComercialTipos.h"
+
 #include <QString>
 #include <QStringList>
 
-enum class TCadastroTipo : int
-{
-    CadTp_Empresa,
-    CadTp_Cliente,
-    CadTp_Fornecedor,
-    CadTp_Representante,
-    CadTp_Funcionario,
-    CadTp_Transportadora,
-    CadTp_Contabilidade
-};
-
 enum class TPessoaTipo : int { PsTp_Juridico, PsTp_Fisico };
-enum class TVendedorTipo : int { VendTp_Interno, VendTp_Externo };
-enum class TCadastroStatus : int { CadSt_Indefinido, CadSt_Ativo, CadSt_Inativo };
 enum class TCadastroStatusAprovacao : int { TCdStAprv_Aprovado, TCdStAprv_NaoAprovado, TCdStAprv_PreCadastro };
 
-// Address kinds, stored by ordinal in CADASTRO_ENDERECO.TIPO_ENDERECO.
-enum class TEnderecoTipo : int
-{
-    EndTp_Fatura,
-    EndTp_Cobranca,
-    EndTp_Entrega,
-    EndTp_Emprego,
-    EndTp_PrestacaoServico
-};
 
 enum class TEnderecoFiscalTipo : int { EndFiscTp_Retirada, EndFiscTp_LocalEntrega };
 
@@ -45,7 +26,6 @@ enum class TIndSituacaoEspecial : int
 };
 
 enum class TIndNaturezaPessJuridica : int { CadTp_SociedadeEmp, CadTp_SociedadeCprtv, CadTp_EntSjtPis };
-enum class TImpClienteDuplicado : int { ImpCli_Alterar, ImpCli_Ignorar };
 
 
 namespace CadastroTipos {
