@@ -11,8 +11,10 @@
 #include "platform/db/FbTransaction.h"
 #include "schema/SchemaDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -72,40 +74,102 @@ QString BaseDemonstracao::ArquivoEmConstrucao(const QString &pPasta)
     return ArquivoBase(pPasta) + QStringLiteral(".criando");
 }
 
-void BaseDemonstracao::Preparar(const QString &pPasta)
+QString BaseDemonstracao::ArquivoAssinatura(const QString &pPasta)
 {
-    // What a run stopped half-way left behind is never adopted.
-    const QString emConstrucao = ArquivoEmConstrucao(pPasta);
-    QFile::remove(emConstrucao);
+    return ArquivoBase(pPasta) + QStringLiteral(".esquema");
+}
 
-    const QString ini = pPasta + QStringLiteral("/Kelvor.ini");
-    if (QFileInfo::exists(ini))
+namespace {
+
+QString assinaturaGravada(const QString &pPasta)
+{
+    QFile f(BaseDemonstracao::ArquivoAssinatura(pPasta));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
+}
+
+void gravarAssinatura(const QString &pPasta)
+{
+    QSaveFile f(BaseDemonstracao::ArquivoAssinatura(pPasta));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(SchemaDatabase::Assinatura().toLatin1());
+        f.commit();
+    }
+}
+
+// Whether the installation's INI still points at the demonstration base: a
+// base the user configured himself is never touched.
+bool iniApontaDemonstracao(const QString &pIni, const QString &pArquivo)
+{
+    const TIniFile kelvor(pIni);
+    const QString caminho = kelvor.ReadString(QStringLiteral("BASE_01"), QStringLiteral("DADOS_PATH"), QString());
+    return !caminho.isEmpty() && QFileInfo(caminho).absoluteFilePath() == pArquivo;
+}
+
+// A demonstration base built by an older program lacks this program's tables:
+// it is set aside under a dated name (what was typed into it is kept) and a
+// new one is built in its place.
+void afastarDesatualizada(const QString &pPasta)
+{
+    const QString arquivo = BaseDemonstracao::ArquivoBase(pPasta);
+    if (!QFileInfo::exists(arquivo) || assinaturaGravada(pPasta) == SchemaDatabase::Assinatura())
         return;
-    // A wrong key setting stops the first run before anything is built.
-    const QString chave = ConstanteEmbutidaA();
-    const QString pastaDados = QFileInfo(ArquivoBase(pPasta)).absolutePath();
+    const QString anterior =
+        arquivo + QLatin1Char('.') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+        QStringLiteral(".anterior");
+    if (!QFile::rename(arquivo, anterior))
+        throw TExceptionErroInterno(
+            QStringLiteral("Não foi possível renovar a base de demonstração \"%1\": o arquivo está em uso.").arg(arquivo));
+}
+
+void construir(const QString &pPasta)
+{
+    const QString arquivo = BaseDemonstracao::ArquivoBase(pPasta);
+    const QString emConstrucao = BaseDemonstracao::ArquivoEmConstrucao(pPasta);
+    const QString pastaDados = QFileInfo(arquivo).absolutePath();
     const QString falha = FalhaPastaGravavel(pastaDados);
     if (!falha.isEmpty())
         throw TExceptionErroInterno(
             QStringLiteral("Não foi possível criar a base de demonstração na pasta \"%1\": %2.").arg(pastaDados, falha));
-    const QString arquivo = ArquivoBase(pPasta);
-    if (!QFileInfo::exists(arquivo)) {
-        // Built under another name and renamed only when complete: a run
-        // killed half-way leaves no base that a later run would take as made.
-        SchemaDatabase::Create(emConstrucao, QStringLiteral("SYSDBA"), ConstanteEmbutidaD());
-        try {
-            popular(emConstrucao);
-        } catch (...) {
-            QFile::remove(emConstrucao);
-            throw;
-        }
-        if (std::rename(QFile::encodeName(emConstrucao).constData(), QFile::encodeName(arquivo).constData()) != 0) {
-            const int erro = errno;
-            QFile::remove(emConstrucao);
-            throw TExceptionErroInterno(QStringLiteral("Não foi possível criar a base de demonstração \"%1\": %2.")
-                                            .arg(arquivo, CausaFalhaArquivo(erro)));
-        }
+    // Built under another name and renamed only when complete: a run killed
+    // half-way leaves no base that a later run would take as made.
+    SchemaDatabase::Create(emConstrucao, QStringLiteral("SYSDBA"), ConstanteEmbutidaD());
+    try {
+        popular(emConstrucao);
+    } catch (...) {
+        QFile::remove(emConstrucao);
+        throw;
     }
+    if (std::rename(QFile::encodeName(emConstrucao).constData(), QFile::encodeName(arquivo).constData()) != 0) {
+        const int erro = errno;
+        QFile::remove(emConstrucao);
+        throw TExceptionErroInterno(QStringLiteral("Não foi possível criar a base de demonstração \"%1\": %2.")
+                                        .arg(arquivo, CausaFalhaArquivo(erro)));
+    }
+    gravarAssinatura(pPasta);
+}
+
+} // namespace
+
+void BaseDemonstracao::Preparar(const QString &pPasta)
+{
+    // What a run stopped half-way left behind is never adopted.
+    QFile::remove(ArquivoEmConstrucao(pPasta));
+
+    const QString arquivo = ArquivoBase(pPasta);
+    const QString ini = pPasta + QStringLiteral("/Kelvor.ini");
+    if (QFileInfo::exists(ini)) {
+        if (iniApontaDemonstracao(ini, arquivo) && QFileInfo::exists(arquivo)) {
+            afastarDesatualizada(pPasta);
+            if (!QFileInfo::exists(arquivo))
+                construir(pPasta);
+        }
+        return;
+    }
+    // A wrong key setting stops the first run before anything is built.
+    const QString chave = ConstanteEmbutidaA();
+    afastarDesatualizada(pPasta);
+    if (!QFileInfo::exists(arquivo))
+        construir(pPasta);
 
     // Written last: its presence says the base is complete. It holds the
     // encrypted password of the base, so only its owner may read it.

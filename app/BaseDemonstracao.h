@@ -11,7 +11,7 @@ inline const char *const Usuario = "ADMIN";
 inline const char *const Senha = "quillon";
 
 // Creates the base and the INI file in pPasta unless a "Kelvor.ini" is
-// there already (an existing installation is never touched). The base is
+// there already (an installation pointing at another base is never touched). The base is
 // built as ArquivoEmConstrucao and renamed to ArquivoBase only when complete;
 // a file left under the first name by a run that was stopped is removed.
 // Raises TExceptionErroInterno naming the folder and the cause when the
@@ -20,5 +20,9 @@ void Preparar(const QString &pPasta);
 
 QString ArquivoBase(const QString &pPasta);
 QString ArquivoEmConstrucao(const QString &pPasta);
+// Beside the base: the schema digest it was built from. A base whose digest
+// differs from this program's (or that has none) is set aside under a dated
+// ".anterior" name and built again, as long as the INI still points at it.
+QString ArquivoAssinatura(const QString &pPasta);
 
 } // namespace BaseDemonstracao

@@ -3,6 +3,7 @@
 #include "platform/db/FbError.h"
 #include "platform/db/FbScript.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -13,6 +14,17 @@ QStringList SchemaDatabase::Files()
     for (QString &f : files)
         f = dir.filePath(f);
     return files;
+}
+
+QString SchemaDatabase::Assinatura()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &file : Files()) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(f.readAll());
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 void SchemaDatabase::Create(const QString &path, const QString &user, const QString &password, bool forcedWrites)

@@ -11,6 +11,9 @@ class SchemaDatabase
 public:
     // The embedded schema files, in the order they are applied.
     static QStringList Files();
+    // A digest of the embedded schema files: two builds with the same tables
+    // give the same text.
+    static QString Assinatura();
     // Creates the file (which must not exist) with the WIN1252 character set
     // and dialect 3, then applies every schema file. A failure removes the
     // half-built file and raises EFbError naming the file and statement.

@@ -112,6 +112,40 @@ TEST_F(Programa, LogsInOnTheDemonstrationBaseOpensTheMainWindowAndEndsWithZero)
     EXPECT_FALSE(QString::fromUtf8(segunda.readAllStandardOutput()).contains(QStringLiteral("JANELA")));
 }
 
+TEST_F(Programa, ADemonstrationBaseOfAnOlderSchemaIsSetAsideAndBuiltAgain)
+{
+    iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("cancelar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    const QString esquema = dir.filePath(QStringLiteral("dados/DEMONSTRACAO.FDB.esquema"));
+    QFile atual(esquema);
+    ASSERT_TRUE(atual.open(QIODevice::ReadOnly));
+    const QByteArray assinatura = atual.readAll();
+    atual.close();
+    ASSERT_FALSE(assinatura.isEmpty());
+
+    // As an older build would have left it: another schema digest.
+    {
+        QFile antiga(esquema);
+        ASSERT_TRUE(antiga.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        antiga.write("de outra versao");
+    }
+    iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
+    EXPECT_EQ(proximaLinha(), QStringLiteral("LOGIN"));
+    enviar(QStringLiteral("login ADMIN quillon"));
+    EXPECT_EQ(proximaLinha(), QStringLiteral("JANELA Quillon Server "));
+    enviar(QStringLiteral("fechar"));
+    ASSERT_TRUE(proc.waitForFinished(60000));
+
+    const QStringList anteriores =
+        QDir(dir.filePath(QStringLiteral("dados"))).entryList({QStringLiteral("DEMONSTRACAO.FDB.*.anterior")});
+    EXPECT_EQ(anteriores.size(), 1);
+    QFile nova(esquema);
+    ASSERT_TRUE(nova.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nova.readAll(), assinatura);
+}
+
 TEST_F(Programa, MenuEntriesOpenTheirScreenOrTheStandInOfAScreenStillMissing)
 {
     iniciar({QStringLiteral("--base-demonstracao"), QStringLiteral("--automacao")});
