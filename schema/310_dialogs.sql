@@ -123,3 +123,70 @@ BEGIN
   END
 END^
 SET TERM ; ^
+
+/*
+  The standard observation texts a memo's search offers, by the kind of
+  observation (TIPO: the observation kind's ordinal, 12 for general ones).
+*/
+CREATE GENERATOR GEN_OBSERVACAO;
+
+CREATE TABLE OBSERVACAO (
+  ID         INTEGER NOT NULL,
+  TIPO       SMALLINT DEFAULT 12,
+  DESCRICAO  VARCHAR(4000),
+  CONSTRAINT PK_OBSERVACAO PRIMARY KEY (ID)
+);
+
+CREATE INDEX IX_OBSERVACAO_TIPO ON OBSERVACAO (TIPO);
+
+/*
+  The user's Google contacts as the phone icon of phone fields searches
+  them: one contact per MASTER row, its phones and e-mails in DETALHE
+  (TIPO 1 a phone).
+*/
+CREATE GENERATOR GEN_EMAIL_GOOGLE_MASTER;
+
+CREATE TABLE EMAIL_GOOGLE_MASTER (
+  ID              INTEGER NOT NULL,
+  FK_SYS_USUARIO  INTEGER,
+  NOME            VARCHAR(200),
+  CONSTRAINT PK_EMAIL_GOOGLE_MASTER PRIMARY KEY (ID)
+);
+
+CREATE GENERATOR GEN_EMAIL_GOOGLE_DETALHE;
+
+CREATE TABLE EMAIL_GOOGLE_DETALHE (
+  ID                      INTEGER NOT NULL,
+  FK_EMAIL_GOOGLE_MASTER  INTEGER NOT NULL,
+  TIPO                    SMALLINT,
+  DADO                    VARCHAR(200),
+  CONSTRAINT PK_EMAIL_GOOGLE_DETALHE PRIMARY KEY (ID),
+  CONSTRAINT FK_EMAIL_GOOGLE_DETALHE_1 FOREIGN KEY (FK_EMAIL_GOOGLE_MASTER)
+    REFERENCES EMAIL_GOOGLE_MASTER (ID) ON DELETE CASCADE
+);
+
+SET TERM ^ ;
+
+/*
+  The decimal digits of a text, in order, as text ('' for none): a phone
+  typed as "(11) 3333-4444" gives '1133334444'.
+*/
+CREATE PROCEDURE SP_GET_NUMBER_STRING (TEXTO VARCHAR(200))
+RETURNS (SAIDA VARCHAR(200))
+AS
+DECLARE VARIABLE I INTEGER;
+DECLARE VARIABLE C CHAR(1);
+BEGIN
+  SAIDA = '';
+  I = 1;
+  WHILE (I <= CHAR_LENGTH(COALESCE(:TEXTO, ''))) DO
+  BEGIN
+    C = SUBSTRING(:TEXTO FROM I FOR 1);
+    IF (C BETWEEN '0' AND '9') THEN
+      SAIDA = SAIDA || C;
+    I = I + 1;
+  END
+  SUSPEND;
+END^
+
+SET TERM ; ^

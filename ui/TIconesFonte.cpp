@@ -37,6 +37,7 @@ constexpr TMapaIcone kMapa[] = {
     {TIconesFonte::Compartilhar, 0xF1E0, 0x21AA},        // share-alt; ↪
     {TIconesFonte::Configurar, 0xF013, 0x2699},          // cog; ⚙
     {TIconesFonte::Olho, 0xF06E, 0x25C9},                // ◉
+    {TIconesFonte::Mais, 0xF067, 0x002B},                // +
 };
 
 const QString kFamiliaPadrao = QStringLiteral("ForkAwesome");

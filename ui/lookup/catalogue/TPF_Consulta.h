@@ -133,6 +133,10 @@ public:
     // The chosen return's total, 0 when nothing was chosen.
     static double PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro);
 
+    // Stored observation texts (nothing chosen: an empty text).
+    // pConsultaAutomatico: list them as soon as the dialog opens.
+    static QString Observacao(const QString &pWhere, bool pConsultaAutomatico);
+
     // Display handlers: each formats only its own field name(s).
     static void StatusPedidoGetText(TField &Sender, QString &Text, bool DisplayText);
     static void OperacaoConversaoGetText(TField &Sender, QString &Text, bool DisplayText);
