@@ -336,6 +336,7 @@ TEST_F(LinksRegistro, AnEditLinkOpensTheScreenOfItsKind)
         {"unknown kind", R::RelDinTpLkp_Estado, "1", false, outro, "", 0, {}},
         {"party without a hook", R::RelDinTpLkp_ClienteFornecedor, "2", false, outro, "", 0, {}},
     };
+    supervisorAceita = true; // the classification screen is supervisor-only
     for (const CasoEdit &c : casos) {
         SCOPED_TRACE(c.Nome);
         main.Entregas.clear();
@@ -479,8 +480,8 @@ protected:
         T_DynamicLabelDbAdd::PermissaoModulo() = permissao;
         LinksRegistro::TearDown();
     }
-    decltype(TCadastroSimplificado::Entrada()) entrada;
-    decltype(TCadastroSimplificado::Abrir()) abrir;
+    std::remove_reference_t<decltype(TCadastroSimplificado::Entrada())> entrada;
+    std::remove_reference_t<decltype(TCadastroSimplificado::Abrir())> abrir;
     std::function<bool(const QString &)> permissao;
     TSimplificadoTipoLkpEntrada E{QStringLiteral("TfCad_Regiao"), QString(), nullptr};
     TCadastroSimplificadoResultado resposta{1, 77, QStringLiteral("1.02")};
