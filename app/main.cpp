@@ -58,6 +58,8 @@
 #include "ui/mainwindow/forms/TfMain.h"
 #include "ui/mainwindow/forms/TMenuDialogos.h"
 #include "ui/forms/TTemaInicial.h"
+#include "ui/links/TSearchHandler.h"
+#include "ui/links/T_DynamicLabelOpEsp.h"
 #include "ui/forms/TelasFerramentas.h"
 #include "ui/forms/TfOtr_SQLDML.h"
 
@@ -174,6 +176,8 @@ int main(int argc, char **argv)
     T_Login::INICIALIZAR();
     TPermissaoPadrao::INICIALIZAR();
     TConsultaGenerica::INICIALIZAR();
+    T_DynamicLabelOpEsp::INICIALIZAR();
+    TSearchHandler::Instalar();
     InicializarCacheCores();
 
     if (args.contains(QStringLiteral("--automacao")))

@@ -40,6 +40,7 @@ constexpr TMapaIcone kMapa[] = {
     {TIconesFonte::TeclaApagar, 0xF177, 0x232B},         // long-arrow-left; ⌫
     {TIconesFonte::Teclado, 0xF11C, 0x2328},             // keyboard-o; ⌨
     {TIconesFonte::TecladoNumerico, 0xF1EC, 0x0023},     // calculator; #
+    {TIconesFonte::Mais, 0xF067, 0x002B},                // +
 };
 
 const QString kFamiliaPadrao = QStringLiteral("ForkAwesome");

@@ -31,6 +31,7 @@ public:
     static constexpr char32_t Analise = 0xF643;
     static constexpr char32_t Pesquisar = 0xF002;
     static constexpr char32_t Olho = 0xF06E;
+    static constexpr char32_t Mais = 0xF067;
     // Links of screens and grids.
     static constexpr char32_t MaisOpcoes = 0xF0C9;
     static constexpr char32_t DuplicarTela = 0xF24D;

@@ -351,6 +351,15 @@ void TPF_InterfaceCampos::SetValue(QObject *Sender, const QVariant &pValue)
         edit->SetText(pValue.toString());
         return;
     }
+    if (auto *memo = qobject_cast<TDBMemo *>(Sender)) {
+        if (TField *campo = memo->Field())
+            SetValue(campo, pValue);
+        return;
+    }
+    if (auto *memo = qobject_cast<TMemo *>(Sender)) {
+        memo->SetText(pValue.toString());
+        return;
+    }
     if (auto *label = qobject_cast<QLabel *>(Sender)) {
         label->setText(pValue.toString());
         return;

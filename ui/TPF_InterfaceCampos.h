@@ -24,6 +24,7 @@ class QWidget;
 class T_DynamicLabel;
 class T_DynamicLabelDb;
 class T_DynamicLabelDbAdd;
+enum class TCadSimpTipoLkp : int;
 class TRzButtonEdit;
 class TRzDBButtonEdit;
 class TRzDBLabel;
@@ -46,8 +47,8 @@ public:
     // Binds a grid as the detail of a master (key fields of both sides).
     static void SetField(QObject *pDtSrc, const QStringList &pFields, QObject *pComponent,
                          const TFieldMasterDetail &pFieldMasterDetail);
-    // Writes a lookup's value back into Sender (a button edit's field, an
-    // edit's or label's text, or a field).
+    // Writes a lookup's value back into Sender (a button edit's or data memo's
+    // field, an edit's, memo's or label's text).
     static void SetValue(QObject *Sender, const QVariant &pValue);
     // A field: its dataset edits (inserts when empty); an empty text is
     // Null; the field is written only when the value differs.

@@ -1,21 +1,25 @@
 // The link icons beside fields: which icon a field gets, where it sits, when
-// it shows, and how a record link opens a screen by its form class name.
+// it shows, and how a record link opens a screen by its form class name (through
+// the registry opener the link icons use).
 
 #include "ui/TPF_InterfaceCampos.h"
 
-#include "core/types/Interfaces.h"
-#include "core/types/Registros.h"
 #include "platform/dataset/TDataSet.h"
 #include "platform/widgets/TContainers.h"
 #include "platform/widgets/TControlesDados.h"
 #include "platform/widgets/TEdits.h"
-#include "ui/IMainForm.h"
 #include "ui/TComponentes.h"
 #include "ui/TEstiloControle.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_InterfaceLinksInterno.h"
 #include "ui/TSetupContext.h"
+#include "ui/links/T_DynamicLabel.h"
+#include "ui/links/T_DynamicLabelDbAdd.h"
+#include "ui/links/T_LinkAnalyticsLabel.h"
 #include "ui/links/T_LinkCalendarLabel.h"
+#include "ui/links/T_LinkDynamicLabel.h"
+#include "ui/links/T_LinkPhoneLabel.h"
+#include "ui/links/T_Validacao.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -214,10 +218,22 @@ void TLinksInterno::CriarTelefone(TRzDBEdit *pEdit)
 {
     if (faseExecutada(pEdit, kFaseLinkTelefone) || !pEdit->parentWidget())
         return;
-    auto *icone = novoIcone<T_LinkPhoneLabel>(pEdit, {});
+    auto *icone = new T_LinkPhoneLabel(donoDe(pEdit));
+    // Puts the icon on the edit's parent and follows the edit from now on.
+    icone->SetParentEdit(pEdit);
+    icone->EditVisible(pEdit);
+    icone->EditEnabled(pEdit);
     estiloTransparente(icone, pEdit);
     icone->setGeometry(calendarioNaCriacao(*pEdit));
-    icone->Seguir(pEdit);
+    // F5 in the edit runs the contact search, before the edit's own handler.
+    QPointer<T_LinkPhoneLabel> guarda(icone);
+    pEdit->OnKeyDown = [guarda, anterior = pEdit->OnKeyDown](QObject *Sender, quint16 &Key,
+                                                            Qt::KeyboardModifiers Shift) {
+        if (guarda)
+            guarda->ShowPesquisa(Sender, Key, Shift);
+        if (anterior)
+            anterior(Sender, Key, Shift);
+    };
     QObject::connect(pEdit, &QObject::destroyed, icone, &QObject::deleteLater);
     registrarTardio(icone);
     marcarFase(pEdit, kFaseLinkTelefone);
@@ -230,22 +246,22 @@ void TLinksInterno::CriarLinkRegistro(TRzDBLabel *pLabel, TDataSet *pDataSet, co
     if (!pLabel->parentWidget())
         return;
     auto *link = novoIcone<T_LinkDynamicLabel>(pLabel, &registro);
-    link->LLabel = pLabel;
-    link->Sistema = TPF_Interface::ObterSistemaAtual();
-    link->DataSet = pDataSet;
-    link->FieldKey = pFieldKey;
-    link->LookupName = pLookupName;
-    link->TableLookup = pTableLookup;
-    link->TipoLookup = pTipoLookup;
+    link->SetLLabel(pLabel);
+    link->SetSistema(TPF_Interface::ObterSistemaAtual());
+    link->SetDataSet(pDataSet);
+    link->SetFieldName(pFieldKey);
+    link->SetLookupName(pLookupName);
+    link->SetTableLookup(pTableLookup);
+    link->SetTipoLookup(pTipoLookup);
     estiloOpaco(link, pLabel);
     link->Seguir(pLabel);
     registrarTardio(link);
     if (!pAnalise)
         return;
     auto *analise = novoIcone<T_LinkAnalyticsLabelDB>(pLabel, &analiseDados);
-    analise->LLabel = pLabel;
-    analise->DataSet = pDataSet;
-    analise->FieldName = pFieldKey;
+    analise->SetLLabel(pLabel);
+    analise->SetDataSet(pDataSet);
+    analise->SetFieldName(pFieldKey);
     analise->AbrirAnaliseCliente = pAnalise;
     estiloOpaco(analise, pLabel);
     analise->Seguir(pLabel);
@@ -258,9 +274,9 @@ void TLinksInterno::CriarLinkRastreio(TRzDBLabel *pLabel, TDataSet *pDataSet, co
     if (!pLabel->parentWidget())
         return;
     auto *icone = novoIcone<T_LinkRastreioLabelDB>(pLabel, &rastreio);
-    icone->LLabel = pLabel;
-    icone->DataSet = pDataSet;
-    icone->FieldName = pCampo;
+    icone->SetLLabel(pLabel);
+    icone->SetDataSet(pDataSet);
+    icone->SetFieldName(pCampo);
     icone->AbrirRastreio = pRastreio;
     estiloOpaco(icone, pLabel);
     icone->Seguir(pLabel);
@@ -292,7 +308,7 @@ T_DynamicLabel *TPF_InterfaceCampos::setLink(TRzLabel *pLabel, TRzButtonEdit *pB
         return nullptr;
     TPF_Interface::SetupInterface(pLabel);
     auto *link = novoIcone<T_DynamicLabel>(pLabel, &registro);
-    link->Sistema = TPF_Interface::ObterSistemaAtual();
+    link->SetSistema(TPF_Interface::ObterSistemaAtual());
     link->LLabel = pLabel;
     link->BtnEdit = pBtnEdit;
     link->TipoLookup = pTipoLookup;
@@ -324,9 +340,8 @@ T_DynamicLabelDb *TPF_InterfaceCampos::setLink(TRzDBLabel *pLabel, TRzDBButtonEd
         return nullptr;
     TPF_Interface::SetupInterface(pLabel);
     auto *link = novoIcone<T_DynamicLabelDb>(pLabel, {});
-    link->LLabel = pLabel;
-    link->BtnEdit = pBtnEdit;
-    link->TipoLookup = pTipoLookup;
+    link->SetBtnEdit(pBtnEdit);
+    link->SetTipoLookup(pTipoLookup);
     estiloOpaco(link, pLabel);
     link->setGeometry(registro(*pLabel));
     link->Seguir(pBtnEdit);
@@ -341,9 +356,8 @@ T_DynamicLabelDbAdd *TPF_InterfaceCampos::setAdd(TRzDBLabel *pLabel, TRzDBButton
         return nullptr;
     TPF_Interface::SetupInterface(pLabel);
     auto *link = novoIcone<T_DynamicLabelDbAdd>(pLabel, {});
-    link->LLabel = pLabel;
-    link->BtnEdit = pBtnEdit;
-    link->TipoLookup = pTipoLookup;
+    link->SetBtnEdit(pBtnEdit);
+    link->SetTipoLookup(pTipoLookup);
     estiloOpaco(link, pLabel);
     link->setGeometry(novoRegistro(*pLabel));
     link->Seguir(pBtnEdit);
@@ -353,22 +367,7 @@ T_DynamicLabelDbAdd *TPF_InterfaceCampos::setAdd(TRzDBLabel *pLabel, TRzDBButton
 
 void TPF_InterfaceCampos::OpenFormSetLink(const QString &pFormName, int pValue, const QVariant &pTipo)
 {
-    QWidget *principal = TPF_Interface::FormPrincipal();
-    auto *menus = dynamic_cast<IMainFormMenus *>(principal);
-    auto *main = dynamic_cast<IMainForm *>(principal);
-    QHash<QObject *, TMenuRec> *dicionario = menus ? menus->getRecMenu() : nullptr;
-    if (!main || !dicionario)
-        return;
-    // A copy: opening a screen may change the menus.
-    const QList<TMenuRec> entradas = dicionario->values();
-    for (const TMenuRec &entrada : entradas) {
-        if (!entrada.FormVariavel || entrada.FormClass.ClassName().compare(pFormName, Qt::CaseInsensitive) != 0)
-            continue;
-        main->ShowForm(*entrada.FormVariavel, entrada.FormClass);
-        QWidget *form = *entrada.FormVariavel;
-        if (auto *registroForm = dynamic_cast<IRegisterForm *>(form); registroForm && form->isVisible())
-            registroForm->getRegistro(pValue, pTipo);
-    }
+    TAberturaRegistro::Abrir(pFormName, pValue, pTipo, false);
 }
 
 void TPF_InterfaceCampos::MultLinksInModal(QObject *pComponente)
@@ -412,7 +411,7 @@ void TPF_InterfaceCampos::FixAllIconPosition(QWidget *pForm)
             if (referencia)
                 lugar = calendarioReposto(*referencia, cal->font().pointSize());
         } else if (auto *link = qobject_cast<T_LinkDynamicLabel *>(o)) {
-            referencia = link->LLabel;
+            referencia = link->LLabel();
             if (referencia)
                 lugar = registro(*referencia);
         } else if (auto *link = qobject_cast<T_DynamicLabel *>(o)) {
@@ -424,11 +423,11 @@ void TPF_InterfaceCampos::FixAllIconPosition(QWidget *pForm)
             if (referencia)
                 lugar = analiseSimplesReposta(*referencia);
         } else if (auto *analise = qobject_cast<T_LinkAnalyticsLabelDB *>(o)) {
-            referencia = analise->LLabel;
+            referencia = analise->LLabel();
             if (referencia)
                 lugar = analiseDados(*referencia);
         } else if (auto *icone = qobject_cast<T_LinkRastreioLabelDB *>(o)) {
-            referencia = icone->LLabel;
+            referencia = icone->LLabel();
             if (referencia)
                 lugar = rastreio(*referencia);
         }

@@ -3,7 +3,7 @@
 // per control and the creation of the icons the binding places.
 
 #include "core/types/TipoComum.h"
-#include "ui/links/TLinksRegistro.h"
+#include "ui/links/TLinksTipos.h"
 
 #include <QString>
 

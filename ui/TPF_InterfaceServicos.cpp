@@ -9,6 +9,7 @@
 #include "ui/dialogs/T_ControlOptionsFormLink.h"
 #include "ui/dialogs/TOtr_ScrollBar.h"
 #include "ui/links/TResizeHook.h"
+#include "ui/links/T_ButtonMemoLink.h"
 #include "ui/lookup/T_CopyClipboardUtils.h"
 #include "ui/lookup/T_ButtonGridLink.h"
 #include "ui/T_DBGridConfig.h"
@@ -34,10 +35,10 @@ std::function<bool(QWidget *)> TPF_InterfaceServicos::CarregaConfigGrid = [](QWi
     return g && T_DBGridConfig::CarregaConfigGrid(g);
 };
 
-std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonMemoLink;
+std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonMemoLink = &T_ButtonMemoLink::FinalizarComponentes;
 std::function<void(QWidget *)> TPF_InterfaceServicos::FinalizarButtonGridLink = &T_ButtonGridLink::FinalizarComponentes;
 std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonGridLinkTask = &T_ButtonGridLink::CreateComponentsTask;
-std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonMemoLinkTask;
+std::function<void(QWidget *)> TPF_InterfaceServicos::CreateButtonMemoLinkTask = &T_ButtonMemoLink::CreateComponentsTask;
 std::function<void(QWidget *, bool)> TPF_InterfaceServicos::CriarControlOptionsFormLink =
     [](QWidget *pForm, bool pHabilitarManipulaLayout) {
         if (!pForm->findChild<T_ControlOptionsFormLink *>(QString(), Qt::FindDirectChildrenOnly))

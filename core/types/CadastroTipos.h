@@ -53,3 +53,22 @@ enum class TPedidoStatus : int
     PedSt_Cancelado = 3,
     PedSt_Faturado = 4,
 };
+
+// The simple registries a new-record icon can create in the quick-entry form.
+enum class TCadSimpTipoLkp : int
+{
+    TpLkp_RamoAtividade = 0,
+    TpLkp_Regiao = 1,
+    TpLkp_EmpresaGrupo = 2,
+    TpLkp_Funcao = 3,
+    TpLkp_Escola = 4,
+    TpLkp_SerieEscolar = 5,
+    TpLkp_ProdutoSubgrupo = 6,
+    TpLkp_CentroCusto = 7,
+    TpLkp_Operacao = 8,
+    TpLkp_OperacaoCredito = 9,
+    TpLkp_OperacaoDebito = 10,
+    TpLkp_TipoPagamento = 11,
+    TpLkp_PedidoSituacao = 12,
+    TpLkp_GrupoFiscal = 13,
+};

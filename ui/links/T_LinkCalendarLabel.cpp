@@ -3,11 +3,50 @@
 #include "platform/dataset/TDataSet.h"
 #include "platform/dataset/TField.h"
 #include "platform/widgets/TEdits.h"
+#include "core/types/Registros.h"
+#include "core/types/TemasSistema.h"
+#include "ui/TPF_Interface.h"
 
 #include <QCalendarWidget>
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QEvent>
+
+namespace {
+std::function<void(QObject *)> gOnAbrirParametros;
+}
+
+void T_LinkCalendarLabel::SetOnAbrirParametros(std::function<void(QObject *)> pEvento)
+{
+    gOnAbrirParametros = std::move(pEvento);
+}
+
+void T_LinkCalendarLabel::AplicarCores(QCalendarWidget *pCalendario, const TCoresSistema &pCores)
+{
+    const auto cor = [](quint32 c) { return TPF_Interface::Cor(c); };
+    const bool dashboard = pCores.Tipo == TSysTheme::TSysTheme_Dashboard2;
+    const QColor dia = cor(dashboard ? pCores.CorFontTitulo : pCores.CorFontSecundaria);
+    const QColor outroMes = cor(dashboard ? pCores.CorFontSecundaria : pCores.CorFontTitulo);
+    QPalette p = pCalendario->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Window, cor(pCores.CorFundo));
+        p.setColor(g, QPalette::Base, cor(pCores.CorFundo));
+        p.setColor(g, QPalette::AlternateBase, cor(pCores.CorFundo));
+        p.setColor(g, QPalette::Button, cor(pCores.CorFundo));
+        p.setColor(g, QPalette::ButtonText, cor(pCores.CorFont));
+        p.setColor(g, QPalette::Highlight, cor(pCores.CorBotaoOutros));
+    }
+    // The calendar draws the days of the shown month with the active text
+    // colour and the neighbouring months' days with the disabled one.
+    p.setColor(QPalette::Active, QPalette::Text, dia);
+    p.setColor(QPalette::Inactive, QPalette::Text, dia);
+    p.setColor(QPalette::Disabled, QPalette::Text, outroMes);
+    pCalendario->setPalette(p);
+    pCalendario->setAutoFillBackground(true);
+}
 
 T_LinkCalendarLabel::T_LinkCalendarLabel(QWidget *AOwner)
     : TcxLabel(AOwner), FIconePesquisaPadrao(QString::fromUcs4(&TGlifos::CalendarioParametros, 1)),
@@ -29,8 +68,8 @@ void T_LinkCalendarLabel::EditEnabled(QObject *Sender)
     if (!edit)
         return;
     setEnabled(edit->isEnabled());
-    if (!edit->isEnabled() && FCalendar)
-        FCalendar->hide();
+    if (!edit->isEnabled())
+        esconder();
 }
 
 void T_LinkCalendarLabel::EditVisible(QObject *Sender)
@@ -50,18 +89,51 @@ void T_LinkCalendarLabel::AbrirCalendario()
     }
     if (!edit->isEnabled() || edit->ReadOnly())
         return;
-    if (!FCalendar) {
-        FCalendar = new QCalendarWidget(this);
-        FCalendar->setWindowFlags(Qt::Popup);
-        FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-        FCalendar->setGridVisible(false);
-        connect(FCalendar, &QCalendarWidget::clicked, this, &T_LinkCalendarLabel::EscolherData);
-    }
+    criarCalendario();
     FCalendar->setSelectedDate(DataInicial(edit));
+    // The button shows only in parameters mode with a handler to call.
+    FParameterButton->setVisible(FExibeBotaoParametros && gOnAbrirParametros);
+    FJanela->adjustSize();
     posicionarCalendario(edit);
-    FCalendar->show();
-    FCalendar->raise();
+    FJanela->show();
+    FJanela->raise();
     FCalendar->setFocus();
+}
+
+void T_LinkCalendarLabel::criarCalendario()
+{
+    if (FCalendar)
+        return;
+    FJanela = new QFrame(this, Qt::Popup);
+    FJanela->setFrameShape(QFrame::Box);
+    auto *layout = new QVBoxLayout(FJanela);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    FCalendar = new QCalendarWidget(FJanela);
+    FCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    FCalendar->setGridVisible(false);
+    AplicarCores(FCalendar, GCoresSistema());
+    connect(FCalendar, &QCalendarWidget::clicked, this, &T_LinkCalendarLabel::EscolherData);
+    layout->addWidget(FCalendar);
+    FParameterButton = new QPushButton(FTextoBotaoParametros, FJanela);
+    FParameterButton->setFixedHeight(23);
+    FParameterButton->hide();
+    // Pressed, not clicked: it acts before the drop-down loses the mouse.
+    connect(FParameterButton, &QPushButton::pressed, this, &T_LinkCalendarLabel::abrirParametros);
+    layout->addWidget(FParameterButton);
+}
+
+void T_LinkCalendarLabel::esconder()
+{
+    if (FJanela)
+        FJanela->hide();
+}
+
+void T_LinkCalendarLabel::abrirParametros()
+{
+    esconder();
+    if (gOnAbrirParametros)
+        gOnAbrirParametros(this);
 }
 
 QDate T_LinkCalendarLabel::DataInicial(TCustomEdit *pEdit)
@@ -83,8 +155,7 @@ void T_LinkCalendarLabel::posicionarCalendario(QWidget *pEdit)
 {
     // Below the edit's right end, as far as the screen allows: above the edit
     // near the bottom, to its left near the right edge.
-    FCalendar->adjustSize();
-    const QSize tamanho = FCalendar->sizeHint();
+    const QSize tamanho = FJanela->sizeHint();
     const QPoint canto = pEdit->mapToGlobal(QPoint(pEdit->width(), pEdit->height()));
     QPoint pos = canto;
     const QScreen *tela = pEdit->screen();
@@ -95,14 +166,13 @@ void T_LinkCalendarLabel::posicionarCalendario(QWidget *pEdit)
         pos.setY(canto.y() - pEdit->height() - tamanho.height());
     pos.setX(qMax(area.left(), pos.x()));
     pos.setY(qMax(area.top(), pos.y()));
-    FCalendar->move(pos);
+    FJanela->move(pos);
 }
 
 void T_LinkCalendarLabel::EscolherData(const QDate &pData)
 {
     auto *edit = qobject_cast<TCustomEdit *>(FParentEdit.data());
-    if (FCalendar)
-        FCalendar->hide();
+    esconder();
     if (!edit)
         return;
     if (auto *db = qobject_cast<TRzDBEdit *>(edit); db && db->Field()) {

@@ -8,6 +8,9 @@
 #include <QPointer>
 
 class QCalendarWidget;
+class QFrame;
+class QPushButton;
+struct TCoresSistema;
 class TCustomEdit;
 
 class T_LinkCalendarLabel : public TcxLabel
@@ -35,6 +38,14 @@ public:
     // holds none; a bound edit is given that day at once.
     static QDate DataInicial(TCustomEdit *pEdit);
     QCalendarWidget *Calendario() const { return FCalendar; }
+    QPushButton *BotaoParametros() const { return FParameterButton; }
+    // The one handler of the parameters button for the whole process (none
+    // by default: the button then never shows).
+    static void SetOnAbrirParametros(std::function<void(QObject *Sender)> pEvento);
+    // The calendar's colours from a theme: background and buttons, the
+    // selected day, the month's days and the neighbouring months' days
+    // (those two swapped in the dashboard theme).
+    static void AplicarCores(QCalendarWidget *pCalendario, const TCoresSistema &pCores);
 
 protected:
     // The edit's enabled and visibility changes reach the icon here.
@@ -42,10 +53,16 @@ protected:
 
 private:
     void posicionarCalendario(QWidget *pEdit);
+    void criarCalendario();
+    void esconder();
+    void abrirParametros();
 
     QPointer<QObject> FParentEdit;
     bool FExibeBotaoParametros = false;
     QString FIconePesquisaPadrao;
     QString FTextoBotaoParametros;
     QCalendarWidget *FCalendar = nullptr;
+    // The drop-down holding the calendar and, below it, the button.
+    QFrame *FJanela = nullptr;
+    QPushButton *FParameterButton = nullptr;
 };

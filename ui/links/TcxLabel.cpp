@@ -39,7 +39,7 @@ void TcxLabel::paintEvent(QPaintEvent *e)
 
 void TcxLabel::Ancorar(QWidget *pControle, TRegraPosicao pRegra)
 {
-    if (FAncora)
+    if (FAncora && FAncora != FSeguido)
         FAncora->removeEventFilter(this);
     FAncora = pControle;
     FRegra = std::move(pRegra);
@@ -58,9 +58,34 @@ void TcxLabel::Reposicionar()
     raise();
 }
 
+void TcxLabel::Seguir(QWidget *pControle)
+{
+    if (FSeguido && FSeguido != FAncora)
+        FSeguido->removeEventFilter(this);
+    FSeguido = pControle;
+    if (!pControle)
+        return;
+    pControle->installEventFilter(this);
+    setVisible(!pControle->isHidden());
+    setEnabled(pControle->isEnabled());
+}
+
 bool TcxLabel::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
     if (pObjeto == FAncora && (pEvento->type() == QEvent::Move || pEvento->type() == QEvent::Resize))
         Reposicionar();
+    if (FSeguido && pObjeto == FSeguido) {
+        switch (pEvento->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            setVisible(!FSeguido->isHidden());
+            break;
+        case QEvent::EnabledChange:
+            setEnabled(FSeguido->isEnabled());
+            break;
+        default:
+            break;
+        }
+    }
     return TLabel::eventFilter(pObjeto, pEvento);
 }

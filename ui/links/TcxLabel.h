@@ -7,6 +7,8 @@
 #include "platform/widgets/TControlesDados.h"
 #include "ui/TIconesFonte.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class TcxLabel : public TLabel
@@ -28,6 +30,11 @@ public:
     void Ancorar(QWidget *pControle, TRegraPosicao pRegra);
     void Reposicionar();
 
+    // Shows and enables the icon with pControle from now on (its companion
+    // control: hiding or disabling the control does the same to the icon).
+    void Seguir(QWidget *pControle);
+    QWidget *Seguido() const { return FSeguido; }
+
 protected:
     void paintEvent(QPaintEvent *e) override;
     bool eventFilter(QObject *pObjeto, QEvent *pEvento) override;
@@ -37,6 +44,7 @@ private:
     QColor FStyleColor;
     QWidget *FAncora = nullptr;
     TRegraPosicao FRegra;
+    QPointer<QWidget> FSeguido;
 };
 
 // The code points the framework's icons show.

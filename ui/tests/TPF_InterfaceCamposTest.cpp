@@ -7,7 +7,11 @@
 #include "core/types/Registros.h"
 #include "platform/dataset/TField.h"
 #include "ui/IMainForm.h"
-#include "ui/links/TLinksRegistro.h"
+#include "ui/links/T_DynamicLabel.h"
+#include "ui/links/T_DynamicLabelDbAdd.h"
+#include "ui/links/T_LinkAnalyticsLabel.h"
+#include "ui/links/T_LinkDynamicLabel.h"
+#include "ui/links/T_LinkPhoneLabel.h"
 #include "ui/links/T_LinkCalendarLabel.h"
 #include "tests/support/DatabaseTest.h"
 
@@ -53,6 +57,26 @@ protected:
         DefTabela().SQL_Select = QStringLiteral("select * from PARAMETROS_IMPRESSO where ID = ?");
         AddCampoLookup(QStringLiteral("EMPRESA"), QStringLiteral("ID"), QStringLiteral("NOME_FANTASIA"),
                        QStringLiteral("FK_EMPRESA"), QStringLiteral("LKP_EMPRESA"), TFieldType::ftString, 60,
+                       QString(), false, TTipoLookup::TpLk_Empresa);
+    }
+};
+
+// The same parameters with the company read from the party table, as the
+// registry screens look parties up.
+class TParametrosCadastroTeste : public TBaseSistema
+{
+public:
+    using TBaseSistema::TBaseSistema;
+
+protected:
+    void CreateBefore() override
+    {
+        TBaseSistema::CreateBefore();
+        DefTabela().TableName = QStringLiteral("PARAMETROS_IMPRESSO");
+        SetChavePrimaria({QStringLiteral("ID")});
+        DefTabela().SQL_Select = QStringLiteral("select * from PARAMETROS_IMPRESSO where ID = ?");
+        AddCampoLookup(QStringLiteral("CADASTRO"), QStringLiteral("ID"), QStringLiteral("RAZAO_SOCIAL"),
+                       QStringLiteral("FK_EMPRESA"), QStringLiteral("LKP_CADASTRO"), TFieldType::ftString, 60,
                        QString(), false, TTipoLookup::TpLk_Empresa);
     }
 };
@@ -176,10 +200,10 @@ TEST_F(CamposBDTest, DataLabelsOfLookupFieldsGetTheRecordLinkOnlyInTheGenericBui
         EXPECT_EQ(quantos<T_LinkAnalyticsLabelDB>(tela), c.analises);
         EXPECT_EQ(quantos<T_LinkRastreioLabelDB>(tela), c.rastreios);
         if (auto *link = tela.findChild<T_LinkDynamicLabel *>()) {
-            EXPECT_EQ(link->FieldKey, QStringLiteral("FK_EMPRESA"));
-            EXPECT_EQ(link->LookupName, QStringLiteral("LKP_EMPRESA"));
-            EXPECT_EQ(link->TableLookup, QStringLiteral("EMPRESA"));
-            EXPECT_EQ(link->TipoLookup, TTipoLookup::TpLk_Empresa);
+            EXPECT_EQ(link->FieldName(), QStringLiteral("FK_EMPRESA"));
+            EXPECT_EQ(link->LookupName(), QStringLiteral("LKP_EMPRESA"));
+            EXPECT_EQ(link->TableLookup(), QStringLiteral("EMPRESA"));
+            EXPECT_EQ(link->TipoLookup(), TTipoLookup::TpLk_Empresa);
             EXPECT_EQ(link->geometry(), QRect(10 + 200 - 20 + 1, 41, 20, 18));
         }
     }
@@ -358,7 +382,7 @@ TEST_F(CamposTest, RecordLinksOfButtonEditsFollowTheGateAndTheEdit)
         EXPECT_EQ(TPF_Interface::setLink(tela.Label, tela.Edit, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente), nullptr);
         EXPECT_EQ(TPF_Interface::setLink(tela.DBLabel, tela.DBEdit, TRelDinamicoTipoLkp::RelDinTpLkp_Cliente), nullptr);
         EXPECT_EQ(TPF_Interface::setAdd(tela.DBLabel, tela.DBEdit, TCadSimpTipoLkp::TpLkp_Regiao), nullptr);
-        EXPECT_EQ(quantos<TIconeVinculo>(tela), 0);
+        EXPECT_EQ(quantos<TcxLabel>(tela), 0);
     }
     TPF_Interface::SetCopyright([] { return QStringLiteral("KelvorGenerico"); });
     TelaComBotaoEdit tela;
@@ -453,7 +477,7 @@ public:
     QList<QPair<int, QVariant>> Pedidos;
 };
 
-class MainFalso : public QWidget, public IMainForm, public IMainFormMenus
+class MainFalsoCampos : public QWidget, public IMainForm, public IMainFormMenus
 {
 public:
     void ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &) override
@@ -483,7 +507,7 @@ public:
 
 TEST_F(CamposTest, OpenFormSetLinkOpensTheMenuScreenOfTheClassAndHandsItTheKey)
 {
-    MainFalso main;
+    MainFalsoCampos main;
     QObject menuCliente, menuOutro;
     QPointer<QWidget> formCliente, formOutro;
     main.Menus.insert(&menuCliente, TMenuRec{TFormClass(QStringLiteral("TfCad_Cliente")), &menuCliente, &formCliente});
@@ -504,6 +528,46 @@ TEST_F(CamposTest, OpenFormSetLinkOpensTheMenuScreenOfTheClassAndHandsItTheKey)
     EXPECT_EQ(tela->Pedidos.at(0).first, 5);
     EXPECT_EQ(tela->Pedidos.at(0).second.toString(), QStringLiteral("C"));
     delete formCliente.data();
+}
+
+TEST_F(CamposBDTest, TheRecordLinkOfABoundLookupLabelOpensTheLinkedRecordsScreen)
+{
+    BD->Transaction()->StartTransaction();
+    BD->ExecuteSQL(BD->Transaction(),
+                   QStringLiteral("insert into CADASTRO (ID, RAZAO_SOCIAL, CHK_EMPRESA) values (7, 'LOJA', 'S')"));
+    BD->Transaction()->Commit();
+    TPF_Interface::SetCopyright([] { return QStringLiteral("KelvorGenerico"); });
+    MainFalsoCampos main;
+    QObject menuEmpresa, menuCliente;
+    QPointer<QWidget> formEmpresa, formCliente;
+    main.Menus.insert(&menuEmpresa,
+                      TMenuRec{TFormClass(QStringLiteral("TfCad_Empresa")), &menuEmpresa, &formEmpresa});
+    main.Menus.insert(&menuCliente,
+                      TMenuRec{TFormClass(QStringLiteral("TfCad_Cliente")), &menuCliente, &formCliente});
+    TPF_Interface::SetFormPrincipal(&main);
+
+    QWidget tela;
+    auto *controlador = TBase::Criar<TParametrosCadastroTeste>(&tela, BD);
+    TDataSet *ds = controlador->DtSet();
+    ds->Append();
+    ds->FieldByName(QStringLiteral("FK_EMPRESA"))->SetAsInteger(7);
+    auto *label = new TRzDBLabel(&tela);
+    label->setGeometry(10, 40, 200, 20);
+    TPF_Interface::SetField(controlador->DataSource(), {QStringLiteral("LKP_CADASTRO")}, label);
+    auto *link = tela.findChild<T_LinkDynamicLabel *>();
+    ASSERT_NE(link, nullptr);
+    link->OnClick(link);
+
+    TPF_Interface::SetFormPrincipal(nullptr);
+    EXPECT_EQ(main.Aberturas, 1);
+    EXPECT_FALSE(formCliente);
+    ASSERT_TRUE(formEmpresa);
+    auto *registro = dynamic_cast<TfCad_Vinculo *>(formEmpresa.data());
+    ASSERT_NE(registro, nullptr);
+    ASSERT_EQ(registro->Pedidos.size(), 1);
+    EXPECT_EQ(registro->Pedidos.at(0).first, 7);
+    EXPECT_TRUE(registro->Pedidos.at(0).second.isNull());
+    delete formEmpresa.data();
 }
 
 } // namespace

@@ -309,6 +309,9 @@ public:
     // Products of the service kind.
     static int Servico(const QString &pWhere = QString());
     static int ObservacaoID(const QString &pWhere = QString());
+    // Stored observation texts (nothing chosen: an empty text).
+    // pConsultaAutomatico: list them as soon as the dialog opens.
+    static QString Observacao(const QString &pWhere, bool pConsultaAutomatico);
 
     // Display handlers: each formats only its own field name(s).
     static void StatusPedidoGetText(TField &Sender, QString &Text, bool DisplayText);
