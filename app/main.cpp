@@ -54,8 +54,8 @@
 #include "ui/touch/TPF_InterfaceFMX.h"
 #include "ui/TPF_Janela.h"
 #include "ui/main/TAlertas.h"
-#include "ui/main/TfMain.h"
 #include "ui/mainwindow/forms/TfMain.h"
+#include "ui/mainwindow/forms/TfMainDashboard2.h"
 #include "ui/mainwindow/forms/TMenuDialogos.h"
 #include "ui/forms/TTemaInicial.h"
 #include "ui/forms/TelasFerramentas.h"
@@ -217,7 +217,7 @@ int main(int argc, char **argv)
         if (classe == QStringLiteral("TfMainDashboard2"))
             principal = std::make_unique<TfMainDashboard2>();
         else
-            principal = std::make_unique<TfMain>(); // the classic window (ui/mainwindow)
+            principal = std::make_unique<TfMain>();
         TPF_Interface::SetFormPrincipal(principal.get());
     };
     p.CriarAlertas = [] { CriarAlertas(); };

@@ -13,6 +13,7 @@
 #include "ui/main/TAlertas.h"
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/T_MainValidaForm.h"
+#include "ui/mainwindow/forms/TPopupPesquisa.h"
 #include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
         setGeometry(tela->availableGeometry());
     if (!TPF_Interface::FormPrincipal())
         TPF_Interface::SetFormPrincipal(this);
+    InstalarPopupPesquisa();
     GMainController()->Inicializar(this);
 }
 
@@ -114,6 +116,8 @@ TMain::~TMain()
     FBarraModular->SetTabCtrlz()->blockSignals(true);
     // The entries go while the bindings they are removed from still exist.
     LimparMenu(false);
+    TOtr_GlobalSearchMenu::getInstance()->FreeAndNilSearchMenu();
+    TOtr_GlobalSearchMenu::getInstance()->Limpar();
     if (GMainController()->FMainForm == this)
         GMainController()->FMainForm = nullptr;
     if (TPF_Interface::FormPrincipal() == this)
