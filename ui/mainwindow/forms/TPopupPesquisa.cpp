@@ -314,4 +314,8 @@ QObject *CriarPopupPesquisa()
 void InstalarPopupPesquisa()
 {
     TOtr_GlobalSearchMenu::FabricaPopup = &CriarPopupPesquisa;
+    TOtr_GlobalSearchMenu::ComponentesFormPrincipal = [] {
+        QWidget *principal = TPF_Interface::FormPrincipal();
+        return principal ? principal->findChildren<QObject *>() : QList<QObject *>();
+    };
 }

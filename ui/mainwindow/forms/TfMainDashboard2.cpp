@@ -332,7 +332,7 @@ void TfMainDashboard2::AbrirPerfil()
 {
     TUsuarioVO *usuario = TDadosGerais::Instance()->UsuarioAtual();
     if (!usuario || usuario->Funcionario.isNull()) {
-        TPF_Mensagem::Aviso(kSemFuncionario, this);
+        TPF_Mensagem::Aviso(kSemFuncionario);
         return;
     }
     if (ConfiguracaoUsuario) {
@@ -341,7 +341,7 @@ void TfMainDashboard2::AbrirPerfil()
     }
     const QString classe = QStringLiteral("TfCfg_ConfiguracaoUsuario");
     if (!TRegistroForms::Registrada(classe)) {
-        TPF_Mensagem::Aviso(kNaoDisponivelDashboard, this);
+        TPF_Mensagem::Aviso(kNaoDisponivelDashboard);
         return;
     }
     std::unique_ptr<QWidget> dialogo(TRegistroForms::Criar(TRegistroForms::Classe(classe)));
