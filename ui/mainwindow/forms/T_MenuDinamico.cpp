@@ -409,7 +409,7 @@ void T_MenuDinamicoItem::CriarLinha(T_MenuDinamicoItem *pItem, T_MenuDinamicoIte
     const bool simples = pItem->Tipo == TTipoMenu::TTpMn_Simples;
     const bool direita = pItem->FAlinhamento == TAlinhamentoMenu::TAl_Direita;
     QWidget *coluna = pHost->FCurrentPanelItens;
-    const int altura = R::Separador(pItem->FCaption) ? R::AlturaSeparador : T_MenuDinamico::AlturaItem;
+    int altura = R::Separador(pItem->FCaption) ? R::AlturaSeparador : T_MenuDinamico::AlturaItem;
 
     auto *linha = new QFrame(coluna);
     linha->setObjectName(QStringLiteral("Linha"));
@@ -499,6 +499,14 @@ void T_MenuDinamicoItem::CriarLinha(T_MenuDinamicoItem *pItem, T_MenuDinamicoIte
     for (QFrame *irma : coluna->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
         if (irma != linha)
             topo = qMax(topo, irma->geometry().bottom() + 1);
+    // A caption longer than the row wraps, and the row grows to hold its lines.
+    if (!R::Separador(pItem->FCaption)) {
+        const int recuo = FNivel >= 3 ? R::MargemTextoNivel(FNivel) : R::MargemTexto;
+        const int livre = coluna->width() - recuo - (pItem->FIcone ? 25 : 0) - 15;
+        const QRect texto = QFontMetrics(fonte).boundingRect(QRect(0, 0, qMax(livre, 20), 1000), Qt::TextWordWrap,
+                                                             pItem->FCaption);
+        altura = qMax(altura, texto.height() + 8);
+    }
     linha->setGeometry(0, topo, coluna->width(), altura);
     pItem->PintarLinha(false);
     if (FNivel >= 3) {

@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
+#include <QLabel>
 
 enum class TTipoMenu
 {

@@ -42,6 +42,7 @@ TfOtr_SearchMenuCentralDashboard2::TfOtr_SearchMenuCentralDashboard2(QWidget *pO
     QPalette texto = ui->Lbl_Exibicao->palette();
     texto.setColor(QPalette::WindowText, TPF_Interface::Cor(cores.CorFont));
     ui->Lbl_Exibicao->setPalette(texto);
+    ui->Lay_Conteudo->setAlignment(ui->ScrollBox, Qt::AlignLeft);
     Iniciar(ui->Ed_Pesquisa, ui->ScrollBox, ui->Pnl_Lista, ui->Lbl_Exibicao);
 }
 
@@ -145,10 +146,16 @@ void TfOtr_SearchMenuCentralDashboard2::Posicionar()
         resize(700, 600);
         return;
     }
-    // Over the main window's search edit, as wide as it.
+    // Over the main window's search edit, as wide as it, but wide enough for
+    // the paths in the half the list keeps while searching; kept on the window.
     const int altura = 36 + 10 * (54 + 4) + 30;
-    resize(qMax(edit->width(), 360), altura);
-    move(edit->mapToGlobal(QPoint(0, 0)));
+    QWidget *janela = edit->window();
+    const int maximo = janela ? janela->width() - 16 : 900;
+    resize(qMin(qMax(edit->width(), 760), qMax(maximo, 360)), altura);
+    QPoint origem = edit->mapToGlobal(QPoint(0, 0));
+    if (janela)
+        origem.setX(qMin(origem.x(), janela->mapToGlobal(QPoint(janela->width() - width() - 8, 0)).x()));
+    move(origem);
 }
 
 void TfOtr_SearchMenuCentralDashboard2::AoMostrarResultados(bool pPesquisa)
@@ -166,7 +173,7 @@ int TfOtr_SearchMenuCentralDashboard2::LarguraLista() const
 void TfOtr_SearchMenuCentralDashboard2::AjustarLista()
 {
     // Without the manual pane the list keeps half of the width while searching.
-    ui->ScrollBox->setMaximumWidth(FMetade ? qMax(1, ui->Pnl_Conteudo->width() / 2) : QWIDGETSIZE_MAX);
+    ui->ScrollBox->setMaximumWidth(FMetade ? qMax(1, width() / 2) : QWIDGETSIZE_MAX);
 }
 
 void TfOtr_SearchMenuCentralDashboard2::resizeEvent(QResizeEvent *e)
