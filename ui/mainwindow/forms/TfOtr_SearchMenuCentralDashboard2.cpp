@@ -42,7 +42,10 @@ TfOtr_SearchMenuCentralDashboard2::TfOtr_SearchMenuCentralDashboard2(QWidget *pO
     QPalette texto = ui->Lbl_Exibicao->palette();
     texto.setColor(QPalette::WindowText, TPF_Interface::Cor(cores.CorFont));
     ui->Lbl_Exibicao->setPalette(texto);
-    ui->Lay_Conteudo->setAlignment(ui->ScrollBox, Qt::AlignLeft);
+    // The list takes the width it may; while it keeps half, the rest stays
+    // empty at its right instead of centring it.
+    ui->Lay_Conteudo->setStretch(0, 1);
+    ui->Lay_Conteudo->addStretch(0);
     Iniciar(ui->Ed_Pesquisa, ui->ScrollBox, ui->Pnl_Lista, ui->Lbl_Exibicao);
 }
 
