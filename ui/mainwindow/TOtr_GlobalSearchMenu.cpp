@@ -116,13 +116,14 @@ void TOtr_GlobalSearchMenu::OrdenarPorNiveis()
 QList<int> TOtr_GlobalSearchMenu::ResultadosClassico(const QString &pTexto, int pMaximo)
 {
     const QString termo = Normalizar(pTexto);
+    const QStringList palavras = Palavras(termo);
     OrdenarPorNiveis();
     std::stable_partition(Eventos.begin(), Eventos.end(),
                           [&termo](const TEventoPesquisa &e) { return e.CaptionBusca.contains(termo); });
     QList<int> indices;
     for (int i = 0; i < Eventos.size(); ++i) {
         TEventoPesquisa &e = Eventos[i];
-        e.FEventoFiltrado = Combina(e.Caminho, termo);
+        e.FEventoFiltrado = Combina(e.Caminho, termo, palavras);
         if (e.FEventoFiltrado && indices.size() < pMaximo)
             indices.append(i);
     }
@@ -132,6 +133,7 @@ QList<int> TOtr_GlobalSearchMenu::ResultadosClassico(const QString &pTexto, int 
 QList<int> TOtr_GlobalSearchMenu::ResultadosDashboard(const QString &pTexto, int pMaximo)
 {
     const QString termo = Normalizar(pTexto);
+    const QStringList palavras = Palavras(termo);
     if (!FOrdenado) {
         OrdenarPorNiveis();
         FOrdenado = true;
@@ -152,7 +154,7 @@ QList<int> TOtr_GlobalSearchMenu::ResultadosDashboard(const QString &pTexto, int
         e.FEventoFiltrado = false;
         if (marcados > pMaximo)
             continue;
-        e.FEventoFiltrado = Combina(e.Caminho, termo);
+        e.FEventoFiltrado = Combina(e.Caminho, termo, palavras);
         if (!e.FEventoFiltrado)
             continue;
         ++marcados;
@@ -226,12 +228,21 @@ int TOtr_GlobalSearchMenu::ContarNiveis(const QStringList &pAncestrais)
 
 bool TOtr_GlobalSearchMenu::Combina(const QString &pCaminho, const QString &pTermo)
 {
-    if (pCaminho.contains(pTermo))
-        return true;
+    return Combina(pCaminho, pTermo, Palavras(pTermo));
+}
+
+QStringList TOtr_GlobalSearchMenu::Palavras(const QString &pTermo)
+{
     QString termo = pTermo;
     termo.replace(QStringLiteral("->"), QStringLiteral(" ")).replace(u',', u' ');
-    const QStringList palavras = termo.split(u' ', Qt::SkipEmptyParts);
-    if (palavras.isEmpty())
+    return termo.split(u' ', Qt::SkipEmptyParts);
+}
+
+bool TOtr_GlobalSearchMenu::Combina(const QString &pCaminho, const QString &pTermo, const QStringList &pPalavras)
+{
+    if (pCaminho.contains(pTermo))
+        return true;
+    if (pPalavras.isEmpty())
         return false;
-    return std::all_of(palavras.cbegin(), palavras.cend(), [&pCaminho](const QString &p) { return pCaminho.contains(p); });
+    return std::all_of(pPalavras.cbegin(), pPalavras.cend(), [&pCaminho](const QString &p) { return pCaminho.contains(p); });
 }

@@ -95,6 +95,9 @@ public:
     static int ContarNiveis(const QStringList &pAncestrais);
     // pTermo and pCaminho already normalised.
     static bool Combina(const QString &pCaminho, const QString &pTermo);
+    // The words of a normalised term ("," and "->" separate them too).
+    static QStringList Palavras(const QString &pTermo);
+    static bool Combina(const QString &pCaminho, const QString &pTermo, const QStringList &pPalavras);
 
     QList<TEventoPesquisa> Eventos;
     QList<TEventoPesquisa> EventosOrdenados;
