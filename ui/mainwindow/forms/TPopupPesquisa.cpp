@@ -283,6 +283,9 @@ bool TPopupPesquisa::eventFilter(QObject *o, QEvent *e)
         }
         return false;
     }
+    const QEvent::Type tipo = e->type();
+    if (tipo != QEvent::Enter && tipo != QEvent::Leave && tipo != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(o, e);
     for (int i = 0; i < FListaPanels.size(); ++i) {
         const TListaComponentes &l = FListaPanels.at(i);
         const auto *w = qobject_cast<QWidget *>(o);

@@ -534,6 +534,12 @@ void T_MenuDinamicoItem::CriarLinha(T_MenuDinamicoItem *pItem, T_MenuDinamicoIte
 
 bool T_MenuDinamicoItem::eventFilter(QObject *o, QEvent *e)
 {
+    // Only the pointer's events; the watched panels also report their own
+    // teardown, when they may no longer be compared as panels.
+    const QEvent::Type tipo = e->type();
+    if (tipo != QEvent::Enter && tipo != QEvent::Leave && tipo != QEvent::MouseButtonPress
+        && tipo != QEvent::MouseButtonRelease)
+        return false;
     const bool minha = o == FPanelPrincipal || o == FPanelItens
                        || (FNivel == 1 && Tipo == TTipoMenu::TTpMn_Simples && FMenuPrincipal
                            && o == FMenuPrincipal->FPanelPrincipal());
