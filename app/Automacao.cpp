@@ -5,7 +5,10 @@
 #include "ui/TFormClass.h"
 #include "ui/TPF_Interface.h"
 #include "ui/mainwindow/TVariaveisForm.h"
+#include "ui/mainwindow/TOtr_GlobalSearchMenu.h"
 #include "ui/mainwindow/forms/TMain.h"
+#include "ui/mainwindow/forms/TMainDashboard.h"
+#include "ui/mainwindow/forms/T_MenuDinamico.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,8 +61,40 @@ void abrirTela(const QString &classe)
 
 // Clicks an entry of the main window's menu, as a user does (through its use
 // counter), and reports the screen it opened.
+// The dashboard window's entries go by name or by their captions joined with
+// ">"; an entry with children opens its panels instead.
+void clicarMenuDashboard(TMainDashboard *pPrincipal, const QString &nome)
+{
+    T_MenuDinamicoItem *item = pPrincipal->ItemPorNome(nome);
+    if (!item)
+        item = pPrincipal->ItemPorCaminho(nome.split(u'>'));
+    if (!item) {
+        Automacao::Informar(QStringLiteral("MENU DESCONHECIDO ") + nome);
+        return;
+    }
+    if (!item->Filhos().isEmpty()) {
+        item->AbrirCadeia();
+        Automacao::Informar(QStringLiteral("MENU ABERTO ") + item->Caption());
+        return;
+    }
+    if (!item->Enabled()) {
+        Automacao::Informar(QStringLiteral("MENU DESABILITADO ") + nome);
+        return;
+    }
+    item->ItemClick();
+    const auto rec = pPrincipal->getRecMenu()->constFind(item);
+    if (rec == pPrincipal->getRecMenu()->constEnd())
+        return;
+    QWidget *tela = rec->FormVariavel ? rec->FormVariavel->data() : nullptr;
+    Automacao::Informar(QStringLiteral("TELA ") + (tela ? tela->windowTitle() : QString()));
+}
+
 void clicarMenu(const QString &nome)
 {
+    if (auto *dashboard = dynamic_cast<TMainDashboard *>(TPF_Interface::FormPrincipal())) {
+        clicarMenuDashboard(dashboard, nome);
+        return;
+    }
     auto *principal = dynamic_cast<TMain *>(TPF_Interface::FormPrincipal());
     QAction *acao = principal ? principal->getMainMenu()->findChild<QAction *>(nome) : nullptr;
     if (!acao) {
@@ -126,7 +161,11 @@ void executar(const QString &linha)
     } else if (comando == QStringLiteral("abrir") && partes.size() >= 2) {
         abrirTela(partes.value(1));
     } else if (comando == QStringLiteral("menu") && partes.size() >= 2) {
-        clicarMenu(partes.value(1));
+        clicarMenu(partes.mid(1).join(u' '));
+    } else if (comando == QStringLiteral("pesquisa")) {
+        // The screen search, as its edit opens it; with a text, its results.
+        TOtr_GlobalSearchMenu::getInstance()->OpenCentral(partes.mid(1).join(u' '));
+        Automacao::Informar(QStringLiteral("PESQUISA ") + partes.mid(1).join(u' '));
     } else if (comando == QStringLiteral("imagem") && partes.size() >= 2) {
         salvarImagem(partes.mid(1).join(u' '));
     } else if (comando == QStringLiteral("fechar")) {

@@ -8,10 +8,13 @@
 // "Lembrar Senha" on for the next login), "cancelar" (the
 // login form); "abrir <classe>" (a registered screen, through the main
 // window and its permission check), "menu <Mn_nome>" (clicks that entry of
-// the main window's menu), "imagem <arquivo.png>" (a picture of the
+// the main window's menu; in the dashboard window also "menu A>B", by
+// captions, and an entry with children opens its panels), "pesquisa
+// [texto]" (the screen search), "imagem <arquivo.png>" (a picture of the
 // window on top), "fechar" (the main window). Reports: "LOGIN" when the login
 // form shows, "JANELA <title>" when the main window shows, "TELA <title>"
-// for an opened screen, "IMAGEM <arquivo>" for a saved picture, "MENSAGEM
+// for an opened screen, "MENU ABERTO <caption>", "PESQUISA <texto>",
+// "IMAGEM <arquivo>" for a saved picture, "MENSAGEM
 // <text>" for every message the program would show in a box.
 
 #include <QString>

@@ -56,6 +56,7 @@
 #include "ui/mainwindow/alerts/forms/TAlrt_Tipos.h"
 #include "ui/main/TfMain.h"
 #include "ui/mainwindow/forms/TfMain.h"
+#include "ui/mainwindow/forms/TfMainDashboard2.h"
 #include "ui/mainwindow/forms/TMenuDialogos.h"
 #include "ui/forms/TTemaInicial.h"
 #include "ui/links/TSearchHandler.h"
@@ -221,7 +222,7 @@ int main(int argc, char **argv)
         if (classe == QStringLiteral("TfMainDashboard2"))
             principal = std::make_unique<TfMainDashboard2>();
         else
-            principal = std::make_unique<TfMain>(); // the classic window (ui/mainwindow)
+            principal = std::make_unique<TfMain>();
         TPF_Interface::SetFormPrincipal(principal.get());
     };
     p.CriarAlertas = [] { CriarAlertas(); };

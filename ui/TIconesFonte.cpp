@@ -41,6 +41,20 @@ constexpr TMapaIcone kMapa[] = {
     {TIconesFonte::Teclado, 0xF11C, 0x2328},             // keyboard-o; ⌨
     {TIconesFonte::TecladoNumerico, 0xF1EC, 0x0023},     // calculator; #
     {TIconesFonte::Mais, 0xF067, 0x002B},                // +
+    {TIconesFonte::Usuario, 0xF007, 0x263A},             // user; ☺
+    {TIconesFonte::Sino, 0xF0F3, 0x266A},                // bell; ♪
+    {TIconesFonte::Minimizar, 0xF2D1, 0x2013},           // window-minimize; –
+    {TIconesFonte::Sair, 0xF08B, 0x21E5},                // sign-out; ⇥
+    {TIconesFonte::Estrela, 0xF005, 0x2605},             // star; ★
+    {TIconesFonte::Idioma, 0xF1AB, 0x6587},              // language; 文
+    {TIconesFonte::BancoDados, 0xF1C0, 0x26C1},          // database; ⛁
+    {TIconesFonte::Nuvem, 0xF0C2, 0x2601},               // cloud; ☁
+    {TIconesFonte::Notebook, 0xF109, 0x2328},            // laptop; ⌨
+    {TIconesFonte::Ponteiro, 0xF245, 0x2196},            // mouse-pointer; ↖
+    {TIconesFonte::SetaDireita, 0xF105, 0x203A},         // angle-right; ›
+    {TIconesFonte::SetaEsquerda, 0xF104, 0x2039},        // angle-left; ‹
+    {TIconesFonte::Impressora, 0xF02F, 0x2399},          // print; ⎙
+    {TIconesFonte::Grafico, 0xF080, 0x2587},             // bar-chart; ▇
 };
 
 const QString kFamiliaPadrao = QStringLiteral("ForkAwesome");

@@ -41,6 +41,21 @@ public:
     static constexpr char32_t TeclaApagar = 0xF55A;
     static constexpr char32_t Teclado = 0xF11C;
     static constexpr char32_t TecladoNumerico = 0xE7CC;
+    // The dashboard main window's menus and bar.
+    static constexpr char32_t Usuario = 0xF007;
+    static constexpr char32_t Sino = 0xF0F3;
+    static constexpr char32_t Minimizar = 0xF2D0;
+    static constexpr char32_t Sair = 0xF08B;
+    static constexpr char32_t Estrela = 0xF005;
+    static constexpr char32_t Idioma = 0xF1AB;
+    static constexpr char32_t BancoDados = 0xF1C0;
+    static constexpr char32_t Nuvem = 0xF0C2;
+    static constexpr char32_t Notebook = 0xF109;
+    static constexpr char32_t Ponteiro = 0xF245;
+    static constexpr char32_t SetaDireita = 0xF105;
+    static constexpr char32_t SetaEsquerda = 0xF104;
+    static constexpr char32_t Impressora = 0xF02F;
+    static constexpr char32_t Grafico = 0xF080;
 
     // True when the icon font can be drawn in this process.
     static bool FontePresente();

@@ -115,39 +115,3 @@ void TfMainBase::AbrirTela(const QString &pClassName)
 }
 
 TfMainSimples::TfMainSimples(QWidget *parent) : TfMainBase("fMain", parent) {}
-
-TfMainDashboard2::TfMainDashboard2(QWidget *parent) : TfMainBase("fMainDashboard2", parent) {}
-
-bool TfMainDashboard2::EscurecerTela(bool pEscurecer, bool pOverlayClicavel)
-{
-    if (pEscurecer) {
-        if (FOverlay)
-            return false;
-        ++FEscurecimentos;
-        FOverlay = new QWidget(this);
-        FOverlay->setObjectName(QStringLiteral("fEscurecer"));
-        FOverlay->setAutoFillBackground(true);
-        QPalette p = FOverlay->palette();
-        p.setColor(QPalette::Window, QColor(0, 0, 0, 160));
-        FOverlay->setPalette(p);
-        FOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, !pOverlayClicavel);
-        FOverlay->setGeometry(rect());
-        FOverlay->show();
-        FOverlay->raise();
-        return true;
-    }
-    --FEscurecimentos;
-    if (FEscurecimentos < 1 && FOverlay) {
-        FEscurecimentos = 0;
-        delete FOverlay;
-        FOverlay = nullptr;
-    }
-    return true;
-}
-
-void TfMainDashboard2::resizeEvent(QResizeEvent *e)
-{
-    TfMainBase::resizeEvent(e);
-    if (FOverlay)
-        FOverlay->setGeometry(rect());
-}

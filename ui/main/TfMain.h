@@ -1,17 +1,15 @@
 #pragma once
-// The plain main windows: TfMainSimples (the framework's own tests open
-// screens in it) and the dashboard one until its own window arrives. Each
-// takes the application title as its caption and opens screens maximised in
-// its MDI area after the permission check of their form class. The classic
-// main window of the program is TfMain (ui/mainwindow/forms).
+// The plain main window TfMainSimples, which the framework's own tests open
+// screens in: it takes the application title as its caption and opens
+// screens maximised in its MDI area after the permission check of their form
+// class. The program's main windows are TfMain and TfMainDashboard2
+// (ui/mainwindow/forms).
 
 #include "ui/IMainForm.h"
-#include "ui/IMainFormEscurecer.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <QPalette>
 
 class TfMainBase : public QMainWindow, public IMainForm
 {
@@ -43,22 +41,4 @@ class TfMainSimples : public TfMainBase
 {
 public:
     explicit TfMainSimples(QWidget *parent = nullptr);
-};
-
-// Dims itself under the dialogs: one black overlay at alpha 160 over the
-// window for any number of requests, gone when the last one is released.
-class TfMainDashboard2 : public TfMainBase, public IMainFormEscurecer
-{
-public:
-    explicit TfMainDashboard2(QWidget *parent = nullptr);
-    bool EscurecerTela(bool pEscurecer, bool pOverlayClicavel) override;
-    QWidget *Overlay() const { return FOverlay; }
-    int Escurecimentos() const { return FEscurecimentos; }
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
-private:
-    QWidget *FOverlay = nullptr;
-    int FEscurecimentos = 0;
 };

@@ -13,6 +13,7 @@
 #include "ui/IMainForm.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/mainwindow/TOtr_GlobalSearchMenu.h"
 #include "ui/mainwindow/TOtr_JanelasMain.h"
 #include "ui/mainwindow/T_Navegador.h"
 #include "ui/mainwindow/TfspTaskbarTabMgr.h"
@@ -102,7 +103,12 @@ void TOtr_MainControllerGenerica::CarregarConfiguracoes()
     FEventosRegistrados = true;
     OrdernarLista();
     AbrirPaginaInicial();
-    // The global screen search collects its entries here once it exists.
+    TOtr_GlobalSearchMenu::getInstance()->SetMenuItens();
+}
+
+void TOtr_MainControllerGenerica::ShowSearchMenu()
+{
+    TOtr_GlobalSearchMenu::getInstance()->OpenCentral(QString());
 }
 
 void TOtr_MainControllerGenerica::AbrirPaginaInicial()
@@ -152,6 +158,8 @@ void TOtr_MainControllerGenerica::ReRegistrarMenus()
     for (TEventos &e : FEventos)
         e.FAcessos = contagens.value(e.FNome, e.FAcessos);
     OrdernarLista();
+    // The search lists the new entries, not the ones that went.
+    TOtr_GlobalSearchMenu::getInstance()->SetMenuItens();
 }
 
 void TOtr_MainControllerGenerica::ShowClickGenerico(QObject *Sender)

@@ -78,7 +78,8 @@ public:
 
     // What the classic top bar's buttons ask for. Their areas fill them; until
     // then they do nothing.
-    virtual void ShowSearchMenu() {}
+    // The screen search with the ten most opened screens.
+    virtual void ShowSearchMenu();
     virtual void showLinkUteis(int) {}
     virtual void showKelvorUtil(int) {}
     virtual void showOutrasSolucoes(int) {}
@@ -86,6 +87,12 @@ public:
     virtual void clickShowStatusReplicacao() {}
     virtual void clickAcessoRemoto() {}
     virtual void AbrirCentralAlertas() {}
+    // The dashboard's notice panel and notification history (the alert
+    // service fills them), and the default-printers dialog (its area does).
+    virtual void ClickPainelAviso() {}
+    virtual void ClickHistoricoNotificacao() {}
+    virtual void OpenPatternPrinters() {}
+    bool FFlagPainelAviso = false;
 
     // One taskbar tab per open screen (made with the main window).
     QPointer<TfspTaskbarTabMgr> FActTaskBar;

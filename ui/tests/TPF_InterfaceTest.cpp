@@ -330,15 +330,12 @@ TEST_F(ExceptionHandlerTest, ExceptionsEscapingEventHandlersReachTheHandlerAndTh
     EXPECT_EQ(dialogos, (QStringList{QStringLiteral("classico:no evento"), QStringLiteral("classico:no evento")}));
 }
 
-TEST(MainWindow, BothMainWindowsTakeTheApplicationTitle)
+TEST(MainWindow, ThePlainMainWindowTakesTheApplicationTitle)
 {
     TAplicacao::SetTitle(QStringLiteral("Quillon Server "));
     TfMainSimples classic;
-    TfMainDashboard2 dashboard;
     EXPECT_EQ(classic.windowTitle(), QStringLiteral("Quillon Server "));
-    EXPECT_EQ(dashboard.windowTitle(), QStringLiteral("Quillon Server "));
     EXPECT_EQ(classic.objectName(), QStringLiteral("fMain"));
-    EXPECT_EQ(dashboard.objectName(), QStringLiteral("fMainDashboard2"));
 }
 
 TEST(MainWindow, AMinimisedWindowIsRestoredAndBroughtToTheFront)

@@ -3,6 +3,7 @@
 #include "ui/TDialogosMensagem.h"
 #include "ui/TPF_Interface.h"
 #include "ui/dialogs/TModal.h"
+#include "ui/IMainFormEscurecer.h"
 #include "ui/main/TfMain.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,48 @@
 
 namespace {
 
+// A main window that dims itself as the dashboard one does: one black
+// overlay at alpha 160 for any number of requests, taking clicks only when
+// asked, gone when the last request is released.
+class JanelaEscurecida : public TfMainSimples, public IMainFormEscurecer
+{
+public:
+    bool EscurecerTela(bool pEscurecer, bool pOverlayClicavel) override
+    {
+        if (pEscurecer) {
+            if (FOverlay)
+                return false;
+            ++FPedidos;
+            FOverlay = new QWidget(this);
+            FOverlay->setAutoFillBackground(true);
+            QPalette p = FOverlay->palette();
+            p.setColor(QPalette::Window, QColor(0, 0, 0, 160));
+            FOverlay->setPalette(p);
+            FOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, !pOverlayClicavel);
+            FOverlay->setGeometry(rect());
+            FOverlay->show();
+            return true;
+        }
+        if (--FPedidos < 1 && FOverlay) {
+            FPedidos = 0;
+            delete FOverlay;
+            FOverlay = nullptr;
+        }
+        return true;
+    }
+    QWidget *Overlay() const { return FOverlay; }
+
+private:
+    QWidget *FOverlay = nullptr;
+    int FPedidos = 0;
+};
+
 class Modal : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        principal = std::make_unique<TfMainDashboard2>();
+        principal = std::make_unique<JanelaEscurecida>();
         principal->resize(800, 600);
         principal->show();
         TPF_Interface::SetFormPrincipal(principal.get());
@@ -34,7 +71,7 @@ protected:
         TPF_Interface::CoresSistema() = TCoresSistema();
         TDialogosMensagem::Atuais() = dialogos;
     }
-    std::unique_ptr<TfMainDashboard2> principal;
+    std::unique_ptr<JanelaEscurecida> principal;
     TDialogosMensagem dialogos;
     QStringList erros;
 };

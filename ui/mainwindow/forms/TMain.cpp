@@ -12,10 +12,8 @@
 #include "ui/TPF_Mensagem.h"
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/T_MainValidaForm.h"
-#include "ui/mainwindow/alerts/TOtr_GlobalAlert.h"
-#include "ui/mainwindow/alerts/forms/TAlrt_Tipos.h"
 #include "ui/mainwindow/alerts/forms/TAlertVisualQt.h"
-#include "ui/mainwindow/alerts/forms/TfOtr_AlertCentral.h"
+#include "ui/mainwindow/forms/TPopupPesquisa.h"
 #include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
 #include <QApplication>
@@ -106,6 +104,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
         setGeometry(tela->availableGeometry());
     if (!TPF_Interface::FormPrincipal())
         TPF_Interface::SetFormPrincipal(this);
+    InstalarPopupPesquisa();
     GMainController()->Inicializar(this);
 }
 
@@ -117,6 +116,8 @@ TMain::~TMain()
     FBarraModular->SetTabCtrlz()->blockSignals(true);
     // The entries go while the bindings they are removed from still exist.
     LimparMenu(false);
+    TOtr_GlobalSearchMenu::getInstance()->FreeAndNilSearchMenu();
+    TOtr_GlobalSearchMenu::getInstance()->Limpar();
     if (GMainController()->FMainForm == this)
         GMainController()->FMainForm = nullptr;
     if (TPF_Interface::FormPrincipal() == this)
@@ -170,21 +171,9 @@ void TMain::FormShow()
     controller->ReRegistrarMenus();
     // The alert service starts a second after the window shows.
     QTimer::singleShot(1000, this, [this] {
-        if (!TOtr_GlobalAlert::isEnabled())
-            return;
-        TOtr_GlobalAlert *alertas = TOtr_GlobalAlert::getInstance();
         // The top bar's badge is both the counter and the shape behind it.
-        if (auto *contador = findChild<QLabel *>(QStringLiteral("Lbl_MessageCount")))
-            alertas->SetDisplay(contador, contador);
-        if (auto *janelas = dynamic_cast<TAlertJanelasQt *>(alertas->Janelas()); janelas && janelas->Central())
-            janelas->Central()->AbrirHistorico = [] {
-                ExecutarAcaoAlerta(TAlertTipo::TAlrTp_NotificacoesPendentes);
-            };
-        try {
-            alertas->Inicializa();
-        } catch (const std::exception &e) {
-            TPF_Interface::ExceptionShow(this, e);
-        }
+        QLabel *contador = findChild<QLabel *>(QStringLiteral("Lbl_MessageCount"));
+        TAlertJanelasQt::IniciarServico(this, contador, contador);
     });
 }
 

@@ -26,6 +26,8 @@
 #include "access/TLoginCredencialAutomatica.h"
 #include "ui/mainwindow/TOtr_JanelasMain.h"
 #include "ui/mainwindow/TfspTaskbarTabMgr.h"
+#include "ui/mainwindow/TOtr_GlobalSearchMenu.h"
+#include "ui/mainwindow/forms/TPopupPesquisa.h"
 #include "ui/mainwindow/forms/TfMain.h"
 #include "ui/mainwindow/forms/TfOtr_MinhaAgenda.h"
 #include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
@@ -779,6 +781,40 @@ TEST_F(MainWindowTest, TheAgendaButtonOpensTheAgendaWhichShowsTheAppointmentAndI
     main->FecharTelaAtiva();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(agenda.isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheTopBarSearchEditOpensTheSearchWhichOpensAScreenThroughItsEntry)
+{
+    GMainController()->InicializaAfterShow();
+    auto *edit = main->findChild<QWidget *>(QStringLiteral("Ed_Pesquisa"));
+    ASSERT_NE(edit, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &press);
+    auto *popup = dynamic_cast<TPopupPesquisa *>(TOtr_GlobalSearchMenu::getInstance()->GetMenuCentral());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("fOtr_SearchMenuCentral"));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->TipoPesquisa(), TTipoPesquisa::TpPsq_MaisAcessadas);
+    popup->setEdPesquisaText(QStringLiteral("cadastros, clientes"));
+    popup->MostrarTelasPesquisadas();
+    ASSERT_FALSE(popup->LinhasVisiveis().isEmpty());
+    EXPECT_EQ(popup->Linhas().at(0).Nivel4->text(), QStringLiteral("Clientes"));
+    popup->AbrirLinha(0);
+    ASSERT_NE(telaAtiva(), nullptr);
+    EXPECT_EQ(telaAtiva()->windowTitle(), QStringLiteral("Clientes"));
+    EXPECT_EQ(contagem(QStringLiteral("Mn_CadClientes")), QStringLiteral("1"));
+    EXPECT_FALSE(popup->isVisible());
+    // A label holding the whole term is bold.
+    popup->setEdPesquisaText(QStringLiteral("clientes"));
+    popup->MostrarTelasPesquisadas();
+    ASSERT_FALSE(popup->LinhasVisiveis().isEmpty());
+    EXPECT_TRUE(popup->Linhas().at(0).Nivel4->text().contains(QStringLiteral("Clientes")));
+    EXPECT_TRUE(popup->Linhas().at(0).Nivel4->font().bold());
 }
 
 } // namespace

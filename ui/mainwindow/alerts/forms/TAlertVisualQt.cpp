@@ -5,6 +5,7 @@
 #include "ui/TPF_InterfaceEstilo.h"
 #include "ui/mainwindow/alerts/TOtr_GlobalAlert.h"
 #include "ui/mainwindow/alerts/TTrd_Alert.h"
+#include "ui/mainwindow/alerts/forms/TAlrt_Tipos.h"
 #include "ui/mainwindow/alerts/forms/TfOtr_AlertCentral.h"
 #include "ui/mainwindow/alerts/forms/TfOtr_AlertPopup.h"
 #include "ui/mainwindow/alerts/forms/TfOtr_AlertWindow.h"
@@ -306,6 +307,18 @@ TAlertJanelasQt::TAlertJanelasQt(TOtr_GlobalAlert *pServico)
 TAlertJanelasQt::~TAlertJanelasQt()
 {
     delete FCentral.data();
+}
+
+void TAlertJanelasQt::IniciarServico(QWidget *pJanela, QObject *pContador, QObject *pForma)
+{
+    if (!TOtr_GlobalAlert::isEnabled())
+        return;
+    TOtr_GlobalAlert *alertas = TOtr_GlobalAlert::getInstance();
+    if (pContador)
+        alertas->SetDisplay(pContador, pForma ? pForma : pContador);
+    if (auto *janelas = dynamic_cast<TAlertJanelasQt *>(alertas->Janelas()); janelas && janelas->Central())
+        janelas->Central()->AbrirHistorico = [] { ExecutarAcaoAlerta(TAlertTipo::TAlrTp_NotificacoesPendentes); };
+    TPF_Interface::ExecutaProtegido(pJanela, [alertas] { alertas->Inicializa(); });
 }
 
 TfOtr_AlertCentral *TAlertJanelasQt::Central() const

@@ -52,6 +52,12 @@ private:
 class TAlertJanelasQt : public IAlertJanelas
 {
 public:
+    // Starts the service for a main window once it shows: the window's
+    // counter label and the shape behind it take the unread count, the
+    // centre's history link opens the received notifications. A start that
+    // fails is shown over pJanela; the window stays usable.
+    static void IniciarServico(QWidget *pJanela, QObject *pContador, QObject *pForma);
+
     explicit TAlertJanelasQt(TOtr_GlobalAlert *pServico);
     ~TAlertJanelasQt() override;
 

@@ -1,0 +1,22 @@
+#pragma once
+// "Meu Sistema", the home screen of the dashboard layout behind every open
+// screen: one instance, made on first use in the main window's MDI area and
+// gone when it is closed.
+
+#include "core/types/Interfaces.h"
+
+#include <QWidget>
+
+class TfOtr_Dashboard : public QWidget, public IDashboard
+{
+public:
+    static TfOtr_Dashboard *GetInstance();
+    static bool Existe();
+    // The home board's widgets arrive with their own area.
+    void Atualizar() override {}
+
+    QWidget *Pnl_Principal = nullptr;
+
+private:
+    TfOtr_Dashboard();
+};
