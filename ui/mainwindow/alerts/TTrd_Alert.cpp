@@ -20,7 +20,7 @@ namespace {
 // The single worker; guarded because the event handler, the worker and the
 // service's end meet here.
 QMutex gInstanciaMutex;
-TTrd_Alert *gInstancia = nullptr;
+TTrd_Alert *gTrdAlertInstancia = nullptr;
 
 // Runs pPasso on the main thread and waits for it; an exception raised there
 // is raised again here.
@@ -49,9 +49,9 @@ TTrd_Alert::TTrd_Alert(int pRegistroId, TOtr_GlobalAlert *pServico) : FRegistroI
 {
     {
         QMutexLocker lock(&gInstanciaMutex);
-        if (gInstancia)
+        if (gTrdAlertInstancia)
             throw Exception(QStringLiteral("Violação do padrão singleton em TTrd_Alert"));
-        gInstancia = this;
+        gTrdAlertInstancia = this;
     }
     FConexao = TBaseDadosPadrao::BD()->UltimaConexao();
     start(QThread::NormalPriority);
@@ -70,14 +70,14 @@ TTrd_Alert::~TTrd_Alert()
         if (QThread::currentThread() == qApp->thread())
             QCoreApplication::sendPostedEvents();
     QMutexLocker lock(&gInstanciaMutex);
-    if (gInstancia == this)
-        gInstancia = nullptr;
+    if (gTrdAlertInstancia == this)
+        gTrdAlertInstancia = nullptr;
 }
 
 TTrd_Alert *TTrd_Alert::Instance()
 {
     QMutexLocker lock(&gInstanciaMutex);
-    return gInstancia;
+    return gTrdAlertInstancia;
 }
 
 void TTrd_Alert::Encerrar()
@@ -85,7 +85,7 @@ void TTrd_Alert::Encerrar()
     TTrd_Alert *worker = nullptr;
     {
         QMutexLocker lock(&gInstanciaMutex);
-        worker = gInstancia;
+        worker = gTrdAlertInstancia;
     }
     delete worker;
 }
