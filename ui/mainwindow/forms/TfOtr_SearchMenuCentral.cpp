@@ -145,4 +145,15 @@ void TfOtr_SearchMenuCentral::PintarLinha(const TListaComponentes &pLinha, const
 {
     fundoCentral(pLinha.Panel, pCor);
     pLinha.Panel->setAutoFillBackground(pCor.alpha() > 0);
+    // White stays readable on the theme's colour; a pale highlight takes dark
+    // text instead.
+    const QColor fundo = pCor.alpha() > 0 ? pCor : corNotificacaoCentral();
+    const QColor texto = fundo.lightness() > 170 ? QColor(0x21, 0x21, 0x21) : QColor(Qt::white);
+    for (QLabel *l : {pLinha.Nivel1, pLinha.Nivel2, pLinha.Nivel3, pLinha.Nivel4}) {
+        if (!l)
+            continue;
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, texto);
+        l->setPalette(p);
+    }
 }
