@@ -17,12 +17,14 @@
 #include "core/types/TipoComum.h"
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
+#include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
+#include "ui/lookup/catalogue/TPF_ConsultaPedidoPartes.h"
 
 namespace {
 
+using namespace PartesPedido;
+using C = TConstrucaoConsulta;
 
-const QString kNumero = QStringLiteral("(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))");
-const QString kOrdemGeral = QStringLiteral("Ped.DATA_EMISSAO desc, ") + kNumero + QStringLiteral(" desc, Ped.NRO_Pedido desc");
 const QString kOrdemCurta = QStringLiteral("Ped.DATA_EMISSAO desc, Ped.NRO_PEDIDO desc");
 
 QString ordinalPedido(auto pValor)
@@ -30,69 +32,14 @@ QString ordinalPedido(auto pValor)
     return QString::number(int(pValor));
 }
 
-QString linhasPedido(const QStringList &pLinhas)
-{
-    return pLinhas.join(QLatin1Char('\r'));
-}
-
-void definirPedido(TConsultaGenerica &c, const QString &pCaption, const QString &pSelect, const QString &pFiltro,
-             const QString &pOrdem, const QString &pResult = QStringLiteral("ID"))
-{
-    c.vDefinicao.FormCaption = pCaption;
-    c.vDefinicao.SQLSelect = pSelect;
-    c.vDefinicao.SQLFiltro = pFiltro;
-    c.vDefinicao.SQLOrdem = pOrdem;
-    c.vDefinicao.FieldResult = pResult;
-}
-
-TSysCfgGeralVenda *venda()
-{
-    return GSysCfg()->Geral()->Venda();
-}
-
-bool outraEmpresa()
-{
-    return venda()->PDV()->PermiteDevolucaoOutraEmpresa == TPermiteDevolucaoEmpresa::TPDE_Sim;
-}
-
-// "Empresa" first when returns may come from another company.
-void colunaEmpresa(TConsultaGenerica &c)
-{
-    if (outraEmpresa())
-        c.AddColuna(QStringLiteral("Empresa"), QStringLiteral("FK_EMPRESA"), 50);
-}
-
 // Only the current company's orders when returns may not come from another.
 void filtroEmpresa(QString &pWhere)
 {
-    if (!outraEmpresa())
+    if (!OutraEmpresa())
         TPF_DataBase::FiltraNro(pWhere, QStringLiteral("Ped.FK_EMPRESA"), double(TDadosGerais::Instance()->EmpresaID()),
                                 TNumericoFiltro::Igual);
 }
 
-void colunasVendedor(TConsultaGenerica &c)
-{
-    const TSysCfgGeralVenda *v = venda();
-    if (!v->VendedorExterno && !v->VendedorObrigatorio)
-        return;
-    c.AddColuna(QStringLiteral("Vendedor"), QStringLiteral("VENDEDOR"), 300);
-    if (v->VendedorExterno)
-        c.AddColuna(QStringLiteral("Vendedor Externo"), QStringLiteral("VENDEDOR_EXTERNO"), 300);
-}
-
-void filtroNumero(TConsultaGenerica &c)
-{
-    c.AddFiltro(QStringLiteral("Nro. Pedido"), QStringLiteral("NRO_PEDIDO"), kNumero, TFiltroTipo::TpFltr_Inteiro);
-}
-
-void filtroRazao(TConsultaGenerica &c)
-{
-    c.AddFiltro(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Cad.RAZAO_SOCIAL"), TFiltroTipo::TpFltr_Texto);
-}
-
-const QString kJoinCadastro = QStringLiteral("inner join CADASTRO    Cad   on (Cad.ID   = Ped.FK_CADASTRO)");
-const QString kJoinTipo = QStringLiteral("inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)");
-const QString kJoinTerminal = QStringLiteral("left  join Terminal    Ter   on (Ter.ID   = Ped.FK_TERMINAL)");
 const QString kJoinVendedores =
     QStringLiteral("left  join CADASTRO    CadVend    on (CadVend.ID    = Ped.FK_VENDEDOR)\r"
                    "left  join CADASTRO    CadVendExt on (CadVendExt.ID = Ped.FK_VENDEDOR_EXTERNO)");
@@ -126,8 +73,8 @@ void filtrosFicha(TConsultaGenerica &c, const TFicha &f)
         return;
     if (f.NroFicha)
         c.AddFiltro(QStringLiteral("Nro. Ficha."), QStringLiteral("NRO_FICHA"), QStringLiteral("PED.NRO_FICHA"), TFiltroTipo::TpFltr_Texto);
-    filtroNumero(c);
-    filtroRazao(c);
+    FiltroNumero(c);
+    FiltroRazao(c);
 }
 
 // The plain order columns of the ticket family, in the order the grouping
@@ -136,10 +83,7 @@ const QString kColunasFicha =
     QStringLiteral("  Ped.ID, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO, Ped.STATUS, "
                    "Ped.NRO_FICHA,\r  Cad.RAZAO_SOCIAL, TpPed.DESCRICAO, Ter.COD_TERMINAL");
 
-// The payment types of the order's pre-register items in one text. The
-// list is cut before it is cast, so a long list cannot overflow the text.
-const QString kPagamentos = QStringLiteral(
-    "  Cast(Substring(List(distinct TP.DESCRICAO) from 1 for 200) as varchar(200))PAGAMENTOS");
+// The payment types of the order's pre-register items.
 const QString kJoinPagamentos =
     QStringLiteral("left  join PRE_CAIXA_ITEM PCI on (PCI.FK_PEDIDO = Ped.ID)\r"
                    "left  join TIPO_PAGAMENTO TP  on (TP.ID = PCI.FK_TIPO_PAGAMENTO)");
@@ -154,13 +98,13 @@ int pedidoPagamentos(const QString &pTitulo, const QString &pWhere, const TFicha
     if (pVendedor)
         sql << kJoinVendedores << QStringLiteral("left  join PEDIDO_SITUACAO PedSt on (PedSt.ID = Ped.FK_PEDIDO_SITUACAO)");
     TConsultaGenerica c;
-    definirPedido(c, pTitulo, linhasPedido(sql), pWhere, kOrdemCurta);
+    C::Definir(c, pTitulo, C::Linhas(sql), pWhere, QString(), kOrdemCurta, QStringLiteral("ID"));
     c.vDefinicao.SQLAgrupamento = pVendedor ? QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13")
                                             : QStringLiteral("1,2,3,4,5,6,7,8,9,10");
     colunasFicha(c, f);
     c.AddColuna(QStringLiteral("Pagamentos"), QStringLiteral("PAGAMENTOS"), 200);
     if (pVendedor) {
-        colunasVendedor(c);
+        ColunasVendedor(c);
         c.AddColuna(QStringLiteral("Situação"), QStringLiteral("LKP_PEDIDO_SITUACAO"), 150);
     }
     filtrosFicha(c, f);
@@ -177,10 +121,10 @@ int pedidoFicha(const QString &pTitulo, const QString &pWhere, const TFicha &f, 
     if (pVendedor)
         sql << kJoinVendedores;
     TConsultaGenerica c;
-    definirPedido(c, pTitulo, linhasPedido(sql), pWhere, kOrdemCurta);
+    C::Definir(c, pTitulo, C::Linhas(sql), pWhere, QString(), kOrdemCurta, QStringLiteral("ID"));
     colunasFicha(c, f);
     if (pVendedor)
-        colunasVendedor(c);
+        ColunasVendedor(c);
     filtrosFicha(c, f);
     c.AddGetText(QStringLiteral("STATUS"), TPF_Consulta::StatusPedidoGetText);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
@@ -233,19 +177,19 @@ QVariant ultimasVendas(int pQtdePedido, const QString &pWhere, bool pPorId)
                : QStringList{QStringLiteral("  Ped.ID, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA,"),
                              QStringLiteral("  Cad.RAZAO_SOCIAL, Ped.TOTAL_PEDIDO, Ped.FK_EMPRESA")};
     TConsultaGenerica c;
-    definirPedido(c, QStringLiteral("Ultimas Vendas"),
-            linhasPedido(QStringList{primeiros(pQtdePedido)} + colunas +
+    C::Definir(c, QStringLiteral("Ultimas Vendas"),
+            C::Linhas(QStringList{primeiros(pQtdePedido)} + colunas +
                    QStringList{QStringLiteral("from PEDIDO     Ped "), kJoinTipo, kJoinCadastro}),
-            where, QStringLiteral("Ped.DATA_SAIDA_ENTRADA desc, Ped.NRO_PEDIDO desc"),
+            where, QString(), QStringLiteral("Ped.DATA_SAIDA_ENTRADA desc, Ped.NRO_PEDIDO desc"),
             pPorId ? QStringLiteral("ID") : QStringLiteral("NRO_PEDIDO"));
-    colunaEmpresa(c);
+    ColunaEmpresa(c);
     c.AddColuna(QStringLiteral("Pedido"), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 300);
     c.AddColuna(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), 75);
     c.AddColuna(QStringLiteral("Dt. Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"), 75);
     c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), 75);
-    filtroNumero(c);
-    filtroRazao(c);
+    FiltroNumero(c);
+    FiltroRazao(c);
     c.AddFiltro(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), QStringLiteral("Ped.DATA_EMISSAO"), TFiltroTipo::TpFltr_DataPeriodo);
     c.AddFiltro(QStringLiteral("Dt. Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"), QStringLiteral("Ped.DATA_SAIDA_ENTRADA"), TFiltroTipo::TpFltr_DataPeriodo);
     return c.Execute();
@@ -254,14 +198,14 @@ QVariant ultimasVendas(int pQtdePedido, const QString &pWhere, bool pPorId)
 int ultimosItens(const QString &pCaption, const QString &pColunasPedido, const QString &pWhere, bool pEmpresa)
 {
     TConsultaGenerica c;
-    definirPedido(c, pCaption,
-            linhasPedido({pColunasPedido, QStringLiteral("  Cad.RAZAO_SOCIAL,"),
+    C::Definir(c, pCaption,
+            C::Linhas({pColunasPedido, QStringLiteral("  Cad.RAZAO_SOCIAL,"),
                     QStringLiteral("  PedIt.QUANTIDADE, PedIt.VALOR_UNITARIO"), QStringLiteral("from PEDIDO_ITEM PedIt"),
                     QStringLiteral("inner join PEDIDO      Ped   on (Ped.ID   = PedIt.FK_PEDIDO)"), kJoinTipo,
                     kJoinCadastro}),
-            pWhere, QStringLiteral("Ped.DATA_SAIDA_ENTRADA desc, Ped.NRO_PEDIDO desc"));
+            pWhere, QString(), QStringLiteral("Ped.DATA_SAIDA_ENTRADA desc, Ped.NRO_PEDIDO desc"), QStringLiteral("ID"));
     if (pEmpresa)
-        colunaEmpresa(c);
+        ColunaEmpresa(c);
     c.AddColuna(QStringLiteral("Pedido"), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 300);
     c.AddColuna(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), 75);
@@ -277,17 +221,17 @@ QVariant TPF_Consulta::Pedido(const QString &pTitulo, const QString &pWhere, boo
                               const QString &pCampoRetorno, bool pConsultaAutomatica, bool pExibeTipo)
 {
     TConsultaGenerica c;
-    definirPedido(c, pTitulo,
-            linhasPedido({QStringLiteral("select"),
+    C::Definir(c, pTitulo,
+            C::Linhas({QStringLiteral("select"),
                     QStringLiteral("  Ped.ID,Ped.FK_EMPRESA , Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
                                    "Ped.TOTAL_PEDIDO, Ped.STATUS, Ped.NRO_FICHA,"),
                     QStringLiteral("  Cad.RAZAO_SOCIAL,"), QStringLiteral("  TpPed.DESCRICAO, "),
                     QStringLiteral("  Ter.COD_TERMINAL"), QStringLiteral("from PEDIDO Ped"), kJoinCadastro, kJoinTipo,
                     kJoinTerminal,
                     QStringLiteral("left  join SYS_CONTROLE_ENTREGA_TIPO Sys on (Sys.ID = Ped.FK_SYS_CONTROLE_ENTREGA_TIPO)")}),
-            pWhere, kOrdemGeral, pCampoRetorno);
+            pWhere, QString(), kOrdemGeral, pCampoRetorno);
     c.ConsultaAutomatico = pConsultaAutomatica;
-    colunaEmpresa(c);
+    ColunaEmpresa(c);
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     if (pExibeTipo)
         c.AddColuna(QStringLiteral("Tipo Pedido"), QStringLiteral("DESCRICAO"), 70);
@@ -299,8 +243,8 @@ QVariant TPF_Consulta::Pedido(const QString &pTitulo, const QString &pWhere, boo
     c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
     c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 70);
     if (pAddFiltro) {
-        filtroRazao(c);
-        filtroNumero(c);
+        FiltroRazao(c);
+        FiltroNumero(c);
         c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), TFiltroTipo::TpFltr_Texto);
         c.AddFiltro(QStringLiteral("Data Entrada/Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"),
                     QStringLiteral("Ped.DATA_SAIDA_ENTRADA"), TFiltroTipo::TpFltr_DataPeriodo);
@@ -345,13 +289,13 @@ int TPF_Consulta::PedidoVendedor(const QString &pTitulo, const QString &pWhere, 
                                  const QString &pCampoRetorno)
 {
     TConsultaGenerica c;
-    definirPedido(c, pTitulo,
-            linhasPedido({QStringLiteral("select"),
+    C::Definir(c, pTitulo,
+            C::Linhas({QStringLiteral("select"),
                     QStringLiteral("  Ped.ID, Ped.FK_EMPRESA, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
                                    "Ped.TOTAL_PEDIDO, Ped.STATUS, Ped.NRO_FICHA,"),
                     QStringLiteral("  Cad.RAZAO_SOCIAL, TpPed.DESCRICAO, Ter.COD_TERMINAL,"), kColunasVendedores.chopped(1),
                     QStringLiteral("from PEDIDO Ped"), kJoinCadastro, kJoinTipo, kJoinTerminal, kJoinVendedores}),
-            pWhere, kOrdemGeral, pCampoRetorno);
+            pWhere, QString(), kOrdemGeral, pCampoRetorno);
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
     c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
@@ -360,10 +304,10 @@ int TPF_Consulta::PedidoVendedor(const QString &pTitulo, const QString &pWhere, 
     c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), 80);
     c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
     c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 95);
-    colunasVendedor(c);
+    ColunasVendedor(c);
     if (pAddFiltro) {
-        filtroRazao(c);
-        filtroNumero(c);
+        FiltroRazao(c);
+        FiltroNumero(c);
         c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), TFiltroTipo::TpFltr_Texto);
     }
     c.AddGetText(QStringLiteral("STATUS"), StatusPedidoGetText);
@@ -394,13 +338,13 @@ int TPF_Consulta::PedidoAbertoPgtoVendedor(const QString &pTitulo, const QString
 int TPF_Consulta::PedidoCupom(const QString &pTitulo, const QString &pWhere, bool pAddFiltro)
 {
     TConsultaGenerica c;
-    definirPedido(c, pTitulo,
-            linhasPedido({QStringLiteral("select"),
+    C::Definir(c, pTitulo,
+            C::Linhas({QStringLiteral("select"),
                     QStringLiteral("  Ped.ID, Ped.NRO_PEDIDO, Ped.ECF_CCF, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
                                    "Ped.TOTAL_PEDIDO, Ped.STATUS,"),
                     QStringLiteral("  Cad.RAZAO_SOCIAL, TpPed.DESCRICAO, Ter.COD_TERMINAL"), QStringLiteral("from PEDIDO Ped"),
                     kJoinCadastro, kJoinTipo, kJoinTerminal}),
-            pWhere, kOrdemCurta);
+            pWhere, QString(), kOrdemCurta, QStringLiteral("ID"));
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Nro. Cupom"), QStringLiteral("ECF_CCF"), 70);
     c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 200);
@@ -411,7 +355,7 @@ int TPF_Consulta::PedidoCupom(const QString &pTitulo, const QString &pWhere, boo
     c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 70);
     if (pAddFiltro) {
         c.AddFiltro(QStringLiteral("Nro. Cupom"), QStringLiteral("ECF_CCF"), QStringLiteral("Ped.ECF_CCF"), TFiltroTipo::TpFltr_Inteiro);
-        filtroNumero(c);
+        FiltroNumero(c);
     }
     c.AddGetText(QStringLiteral("STATUS"), StatusPedidoGetText);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
@@ -424,8 +368,8 @@ int TPF_Consulta::PedidoComodato(const QString &pWhere)
     if (!pWhere.isEmpty())
         where += QStringLiteral(" and ") + pWhere;
     TConsultaGenerica c;
-    definirPedido(c, QStringLiteral("Pedidos com Comodato"),
-            linhasPedido({QStringLiteral("select DISTINCT"),
+    C::Definir(c, QStringLiteral("Pedidos com Comodato"),
+            C::Linhas({QStringLiteral("select DISTINCT"),
                     QStringLiteral("  Ped.ID, Ped.FK_EMPRESA, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
                                    "Ped.TOTAL_PEDIDO, Ped.STATUS, Ped.NRO_FICHA,"),
                     QStringLiteral("  Cad.RAZAO_SOCIAL, Ter.COD_TERMINAL"),
@@ -434,9 +378,9 @@ int TPF_Consulta::PedidoComodato(const QString &pWhere)
                     QStringLiteral("inner join PRODUTO     Pr    on (Pr.ID = PedIt.FK_PRODUTO)"),
                     QStringLiteral("inner join PRODUTO_COMODATO Com on (Com.FK_PRODUTO_COMODATO = Pr.ID)"),
                     QStringLiteral("left  join COMODATO_MOVIMENTO Mov on (Mov.FK_MOV_VENDA = Ped.ID)")}),
-            where, kOrdemGeral,
+            where, QString(), kOrdemGeral,
             QStringLiteral("NRO_PEDIDO"));
-    colunaEmpresa(c);
+    ColunaEmpresa(c);
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
     c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
@@ -445,8 +389,8 @@ int TPF_Consulta::PedidoComodato(const QString &pWhere)
     c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), 60);
     c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
     c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 70);
-    filtroRazao(c);
-    filtroNumero(c);
+    FiltroRazao(c);
+    FiltroNumero(c);
     c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), TFiltroTipo::TpFltr_Texto);
     c.AddFiltro(QStringLiteral("Data Entrada/Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"),
                 QStringLiteral("Ped.DATA_SAIDA_ENTRADA"), TFiltroTipo::TpFltr_DataPeriodo);
@@ -463,13 +407,13 @@ int TPF_Consulta::PedidoNotaFiscal(const QString &pWhere)
     if (!pWhere.isEmpty())
         where += QStringLiteral(" and ") + pWhere;
     TConsultaGenerica c;
-    definirPedido(c, QStringLiteral("Consulta de Pedidos"),
-            linhasPedido({QStringLiteral("select"),
+    C::Definir(c, QStringLiteral("Consulta de Pedidos"),
+            C::Linhas({QStringLiteral("select"),
                     QStringLiteral("  Ped.ID, Ped.NRO_PEDIDO, Ped.SEU_NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, "
                                    "Ped.TOTAL_PEDIDO, Ped.STATUS,"),
                     QStringLiteral("  Cad.RAZAO_SOCIAL, Cad.FANTASIA"), QStringLiteral("from PEDIDO Ped"), kJoinCadastro,
                     QStringLiteral("left  join NOTA_FISCAL Nt on (Nt.FK_PEDIDO = Ped.ID)")}),
-            where, kOrdemGeral);
+            where, QString(), kOrdemGeral, QStringLiteral("ID"));
     c.ConsultaAutomatico = true;
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Seu Nro. Ped."), QStringLiteral("SEU_NRO_PEDIDO"), 50);
@@ -478,11 +422,11 @@ int TPF_Consulta::PedidoNotaFiscal(const QString &pWhere)
     c.AddColuna(QStringLiteral("Dt. Ent./Sai."), QStringLiteral("DATA_SAIDA_ENTRADA"), 75);
     c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), 60);
     c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 70);
-    filtroNumero(c);
+    FiltroNumero(c);
     c.AddFiltro(QStringLiteral("Seu Nro. Pedido"), QStringLiteral("SEU_NRO_PEDIDO"),
                 QStringLiteral("(select SAIDA from SP_GET_NUMBER(Ped.SEU_NRO_PEDIDO))"), TFiltroTipo::TpFltr_Inteiro);
     c.AddFiltro(QStringLiteral("Fantasia"), QStringLiteral("FANTASIA"), QStringLiteral("Cad.FANTASIA"), TFiltroTipo::TpFltr_Texto);
-    filtroRazao(c);
+    FiltroRazao(c);
     c.AddGetText(QStringLiteral("STATUS"), StatusPedidoGetText);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
 }
@@ -531,13 +475,13 @@ int TPF_Consulta::PedidoVendaUltimoIDPedido(int pQtdePedido, const QString &pWhe
 int TPF_Consulta::UltimasFormasDePagamento(int pIDCliente)
 {
     TConsultaGenerica c;
-    definirPedido(c, QStringLiteral("Últimas Formas de Pagamento do Cliente"),
-            linhasPedido({QStringLiteral(" Select first 6 FP.ID, FP.DESCRICAO, Ped.DATA_EMISSAO"), QStringLiteral("from PEDIDO Ped"),
+    C::Definir(c, QStringLiteral("Últimas Formas de Pagamento do Cliente"),
+            C::Linhas({QStringLiteral(" Select first 6 FP.ID, FP.DESCRICAO, Ped.DATA_EMISSAO"), QStringLiteral("from PEDIDO Ped"),
                     QStringLiteral("inner Join FATURA_PRAZO FP on (Ped.FK_FATURA_PRAZO = FP.ID)"),
                     QStringLiteral("Where Ped.STATUS in (") + ordinalPedido(TPedidoStatus::PedSt_Baixado) + QLatin1Char(',') +
                         ordinalPedido(TPedidoStatus::PedSt_Faturado) + QLatin1Char(')'),
                     QStringLiteral("and Ped.FK_CADASTRO = ") + QString::number(pIDCliente)}),
-            QString(), QStringLiteral("Ped.DATA_EMISSAO Desc"));
+            QString(), QString(), QStringLiteral("Ped.DATA_EMISSAO Desc"), QStringLiteral("ID"));
     c.AddColuna(QStringLiteral("Cód.Pagto."), QStringLiteral("ID"), 60);
     c.AddColuna(QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 300);
     c.AddColuna(QStringLiteral("Dt.do Ped."), QStringLiteral("DATA_EMISSAO"), 75);
@@ -547,11 +491,11 @@ int TPF_Consulta::UltimasFormasDePagamento(int pIDCliente)
 int TPF_Consulta::ItensDoPedido(int pPedidoId)
 {
     TConsultaGenerica c;
-    definirPedido(c, QStringLiteral("Itens do Pedido"),
-            linhasPedido({QStringLiteral(" Select "), QStringLiteral("        Pr.ID,"), QStringLiteral("        Pr.DESCRICAO,"),
+    C::Definir(c, QStringLiteral("Itens do Pedido"),
+            C::Linhas({QStringLiteral(" Select "), QStringLiteral("        Pr.ID,"), QStringLiteral("        Pr.DESCRICAO,"),
                     QStringLiteral("        SUM(Ped.QUANTIDADE)QUANTIDADE"), QStringLiteral(" from Pedido_Item Ped"),
                     QStringLiteral(" inner join produto pr on (ped.FK_PRODUTO = pr.ID)")}),
-            QStringLiteral("(Ped.FK_PEDIDO =") + QString::number(pPedidoId) + QLatin1Char(')'), QStringLiteral("Pr.DESCRICAO"));
+            QStringLiteral("(Ped.FK_PEDIDO =") + QString::number(pPedidoId) + QLatin1Char(')'), QString(), QStringLiteral("Pr.DESCRICAO"), QStringLiteral("ID"));
     c.vDefinicao.SQLAgrupamento = QStringLiteral("1,2");
     c.AddColuna(QStringLiteral("Produto"), QStringLiteral("DESCRICAO"), 300);
     c.AddColuna(QStringLiteral("Cód."), QStringLiteral("ID"), 60);
@@ -562,21 +506,21 @@ int TPF_Consulta::ItensDoPedido(int pPedidoId)
 double TPF_Consulta::PedidoDevolucaoVendaPdv(const QString &pWhere, bool pFiltro)
 {
     TConsultaGenerica c;
-    definirPedido(c, QStringLiteral("Trocas e Devoluções"),
-            linhasPedido({QStringLiteral("select Ped.NRO_PEDIDO, Cad.RAZAO_SOCIAL, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO"),
+    C::Definir(c, QStringLiteral("Trocas e Devoluções"),
+            C::Linhas({QStringLiteral("select Ped.NRO_PEDIDO, Cad.RAZAO_SOCIAL, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO"),
                     QStringLiteral("from PEDIDO Ped"), kJoinCadastro,
                     QStringLiteral("inner join CAIXA_ITEM Cx on ((Cx.FK_PEDIDO = Ped.ID) and (Cx.TIPO_PAGAMENTO =4) and "
                                    "(Cx.ENTRADA_SAIDA  =1))"),
                     QStringLiteral("inner join TIPO_PEDIDO Tp on ((Tp.ID = Ped.FK_TIPO_PEDIDO) and (Tp.TIPO = ") +
                         ordinalPedido(TTipoPedidoTipo::TpPedTp_DevVenda) + QStringLiteral(") )")}),
-            pWhere, QStringLiteral("Ped.DATA_SAIDA_ENTRADA desc,Ped.NRO_PEDIDO desc"), QStringLiteral("TOTAL_PEDIDO"));
+            pWhere, QString(), QStringLiteral("Ped.DATA_SAIDA_ENTRADA desc,Ped.NRO_PEDIDO desc"), QStringLiteral("TOTAL_PEDIDO"));
     c.AddColuna(QStringLiteral("Nro."), QStringLiteral("NRO_PEDIDO"), 80);
     c.AddColuna(QStringLiteral("Cliente"), QStringLiteral("RAZAO_SOCIAL"), 300);
     c.AddColuna(QStringLiteral("Data"), QStringLiteral("DATA_SAIDA_ENTRADA"), 80);
     c.AddColuna(QStringLiteral("Valor"), QStringLiteral("TOTAL_PEDIDO"), 130);
     if (pFiltro) {
-        filtroRazao(c);
-        filtroNumero(c);
+        FiltroRazao(c);
+        FiltroNumero(c);
         c.AddFiltro(QStringLiteral("Data"), QStringLiteral("DATA_SAIDA_ENTRADA"), QStringLiteral("Ped.DATA_SAIDA_ENTRADA"), TFiltroTipo::TpFltr_DataPeriodo);
     }
     const QVariant r = c.Execute();

@@ -16,8 +16,11 @@
 #include "ui/lookup/TConsultaGenerica.h"
 #include "ui/lookup/catalogue/TPF_ConsultaComum.h"
 #include "ui/lookup/catalogue/TPF_ConsultaConstrucao.h"
+#include "ui/lookup/catalogue/TPF_ConsultaPedidoPartes.h"
 
 namespace {
+
+using namespace PartesPedido;
 
 using C = TConstrucaoConsulta;
 
@@ -26,26 +29,7 @@ QString ordinalDoc(auto pValor)
     return QString::number(int(pValor));
 }
 
-const QString kNumeroPedidoDoc = QStringLiteral("(select SAIDA from SP_GET_NUMBER(Ped.NRO_Pedido))");
-const QString kOrdemNumeroDoc =
-    QStringLiteral("Ped.DATA_EMISSAO desc, ") + kNumeroPedidoDoc + QStringLiteral(" desc, Ped.NRO_Pedido desc");
 const QString kOrdemDevolucaoDoc = QStringLiteral("Ped.DATA_SAIDA_ENTRADA desc,Ped.NRO_PEDIDO desc");
-
-TSysCfgGeralVenda *vendaDoc()
-{
-    return GSysCfg()->Geral()->Venda();
-}
-
-void filtroRazaoSocialDoc(TConsultaGenerica &c)
-{
-    c.AddFiltro(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Cad.RAZAO_SOCIAL"),
-                C::Texto);
-}
-
-void filtroNumeroPedidoDoc(TConsultaGenerica &c)
-{
-    c.AddFiltro(QStringLiteral("Nro. Pedido"), QStringLiteral("NRO_PEDIDO"), kNumeroPedidoDoc, C::Inteiro);
-}
 
 void filtroPeriodoDoc(TConsultaGenerica &c, const QString &pDescricao, const QString &pField, const QString &pFieldSQL)
 {
@@ -55,13 +39,8 @@ void filtroPeriodoDoc(TConsultaGenerica &c, const QString &pDescricao, const QSt
 // The order columns and joins the payment lookups share; the register
 // items bring the payment kinds. The list is cut before it is cast, so an
 // order with many payment kinds cannot overflow the text.
-const QString kJoinCadastroDoc = QStringLiteral("inner join CADASTRO    Cad   on (Cad.ID   = Ped.FK_CADASTRO)");
-const QString kJoinTipoDoc = QStringLiteral("inner join TIPO_PEDIDO TpPed on (TpPed.ID = Ped.FK_TIPO_PEDIDO)");
-const QString kJoinTerminalDoc = QStringLiteral("left  join Terminal    Ter   on (Ter.ID   = Ped.FK_TERMINAL)");
 const QString kColunasPedidoDoc = QStringLiteral(
     "  Ped.ID, Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO, Ped.STATUS, Ped.NRO_FICHA,");
-const QString kPagamentosDoc =
-    QStringLiteral("  Cast(Substring(List(distinct TP.DESCRICAO) from 1 for 200) as varchar(200))PAGAMENTOS");
 
 QString sqlPagamentosDoc(bool pVendedor)
 {
@@ -72,7 +51,7 @@ QString sqlPagamentosDoc(bool pVendedor)
           << QStringLiteral("  Ter.COD_TERMINAL, PedSt.DESCRICAO LKP_PEDIDO_SITUACAO,");
     else
         l << QStringLiteral("  Cad.RAZAO_SOCIAL, TpPed.DESCRICAO, Ter.COD_TERMINAL,");
-    l << kPagamentosDoc << QStringLiteral("from PEDIDO Ped") << kJoinCadastroDoc << kJoinTipoDoc << kJoinTerminalDoc
+    l << kPagamentos << QStringLiteral("from PEDIDO Ped") << kJoinCadastro << kJoinTipo << kJoinTerminal
       << QStringLiteral("left  join CAIXA_ITEM     CI on (Ped  .ID = CI .FK_PEDIDO)")
       << QStringLiteral("left  join TIPO_PAGAMENTO TP on (TP   .ID = CI .FK_TIPO_PAGAMENTO)");
     if (pVendedor)
@@ -80,17 +59,6 @@ QString sqlPagamentosDoc(bool pVendedor)
           << QStringLiteral("left  join CADASTRO CadVendExt on (CadVendExt.ID = Ped.FK_VENDEDOR_EXTERNO)")
           << QStringLiteral("left  join PEDIDO_SITUACAO PedSt on (PedSt.ID = Ped.FK_PEDIDO_SITUACAO)");
     return C::Linhas(l);
-}
-
-// The seller columns the sales settings call for.
-void colunasVendedorDoc(TConsultaGenerica &c)
-{
-    const TSysCfgGeralVenda *v = vendaDoc();
-    if (!v->VendedorExterno && !v->VendedorObrigatorio)
-        return;
-    c.AddColuna(QStringLiteral("Vendedor"), QStringLiteral("VENDEDOR"), 300);
-    if (v->VendedorExterno)
-        c.AddColuna(QStringLiteral("Vendedor Externo"), QStringLiteral("VENDEDOR_EXTERNO"), 300);
 }
 
 // The invoice number of the order: its first invoice that is not cancelled.
@@ -107,7 +75,7 @@ int pedidoPagamentosDoc(const QString &pTitulo, const QString &pWhere, bool pAdd
     TConsultaGenerica c;
     C::Definir(c, pTitulo, sqlPagamentosDoc(pVendedor), pWhere,
                pVendedor ? QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13") : QStringLiteral("1,2,3,4,5,6,7,8,9,10"),
-               kOrdemNumeroDoc, QStringLiteral("ID"));
+               kOrdemGeral, QStringLiteral("ID"));
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
     c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
@@ -118,12 +86,12 @@ int pedidoPagamentosDoc(const QString &pTitulo, const QString &pWhere, bool pAdd
     c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), pVendedor ? 95 : 70);
     c.AddColuna(QStringLiteral("Pagamentos"), QStringLiteral("PAGAMENTOS"), 200);
     if (pVendedor) {
-        colunasVendedorDoc(c);
+        ColunasVendedor(c);
         c.AddColuna(QStringLiteral("Situação"), QStringLiteral("LKP_PEDIDO_SITUACAO"), 150);
     }
     if (pAddFiltro) {
-        filtroRazaoSocialDoc(c);
-        filtroNumeroPedidoDoc(c);
+        FiltroRazao(c);
+        FiltroNumero(c);
         c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), C::Texto);
         c.AddFiltro(QStringLiteral("Seu Nro. Pedido"), QStringLiteral("SEU_NRO_PEDIDO"),
                     QStringLiteral("Ped.SEU_NRO_PEDIDO"), C::Texto);
@@ -175,8 +143,8 @@ QVariant devolucoesDoc(const QString &pCaption, bool pTodas, const QString &pWhe
     c.AddColuna(QStringLiteral("Data"), QStringLiteral("DATA_SAIDA_ENTRADA"), 80);
     c.AddColuna(QStringLiteral("Valor"), QStringLiteral("TOTAL_PEDIDO"), 130);
     if (pFiltro) {
-        filtroRazaoSocialDoc(c);
-        filtroNumeroPedidoDoc(c);
+        FiltroRazao(c);
+        FiltroNumero(c);
         filtroPeriodoDoc(c, QStringLiteral("Data"), QStringLiteral("DATA_SAIDA_ENTRADA"), QStringLiteral("Ped.DATA_SAIDA_ENTRADA"));
     }
     return c.Execute();
@@ -207,11 +175,11 @@ QVariant TPF_Consulta::PedidoJuncao(const QString &pTitulo, const QString &pWher
                           QStringLiteral("  Ped.ID,Ped.FK_EMPRESA , Ped.NRO_PEDIDO, Ped.DATA_EMISSAO, "
                                          "Ped.DATA_SAIDA_ENTRADA, Ped.TOTAL_PEDIDO, Ped.STATUS, Ped.NRO_FICHA,"),
                           QStringLiteral("  Cad.RAZAO_SOCIAL,"), QStringLiteral("  TpPed.DESCRICAO, "),
-                          QStringLiteral("  Ter.COD_TERMINAL"), QStringLiteral("from PEDIDO Ped"), kJoinCadastroDoc,
-                          kJoinTipoDoc, kJoinTerminalDoc}),
-               pWhere, QString(), kOrdemNumeroDoc, pCampoRetorno);
+                          QStringLiteral("  Ter.COD_TERMINAL"), QStringLiteral("from PEDIDO Ped"), kJoinCadastro,
+                          kJoinTipo, kJoinTerminal}),
+               pWhere, QString(), kOrdemGeral, pCampoRetorno);
     c.ConsultaAutomatico = pConsultaAutomatica;
-    if (vendaDoc()->PDV()->PermiteDevolucaoOutraEmpresa == TPermiteDevolucaoEmpresa::TPDE_Sim)
+    if (Venda()->PDV()->PermiteDevolucaoOutraEmpresa == TPermiteDevolucaoEmpresa::TPDE_Sim)
         c.AddColuna(QStringLiteral("Empresa"), QStringLiteral("FK_EMPRESA"), 50);
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Tipo de Pedido"), QStringLiteral("DESCRICAO"), 150);
@@ -223,8 +191,8 @@ QVariant TPF_Consulta::PedidoJuncao(const QString &pTitulo, const QString &pWher
     c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
     c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 70);
     if (pAddFiltro) {
-        filtroRazaoSocialDoc(c);
-        filtroNumeroPedidoDoc(c);
+        FiltroRazao(c);
+        FiltroNumero(c);
         c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), C::Texto);
         filtroPeriodoDoc(c, QStringLiteral("Data Entrada/Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"),
                       QStringLiteral("Ped.DATA_SAIDA_ENTRADA"));

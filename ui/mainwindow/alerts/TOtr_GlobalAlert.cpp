@@ -36,6 +36,26 @@ TOtr_GlobalAlert *gServico = nullptr;
 
 const QString kExcluirAlerta = QStringLiteral("DELETE FROM ALERTA WHERE ID = :ID");
 
+// Every row of an ALERTA select, read before any of them is shown: showing
+// may run queries of its own.
+QList<TAlertaLinha> lerAlertas(TAbsQuery &q)
+{
+    QList<TAlertaLinha> linhas;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        TAlertaLinha l;
+        l.ID = q.FieldByName(QStringLiteral("ID"))->AsInteger();
+        l.Tipo = TAlertTipo(q.FieldByName(QStringLiteral("TIPO"))->AsInteger());
+        l.Assunto = q.FieldByName(QStringLiteral("ASSUNTO"))->AsString();
+        l.Mensagem = q.FieldByName(QStringLiteral("MENSAGEM"))->AsString();
+        l.MetaData = q.FieldByName(QStringLiteral("METADATA"))->AsString();
+        l.Data = q.FieldByName(QStringLiteral("DATA_HORA"))->AsDateTime();
+        l.Empresa = q.FieldByName(QStringLiteral("FK_EMPRESA"))->AsInteger();
+        linhas << l;
+    }
+    q.Close();
+    return linhas;
+}
+
 } // namespace
 
 QString TOtr_GlobalAlert::SerialMaquinaPadrao()
@@ -232,19 +252,7 @@ void TOtr_GlobalAlert::CarregarNaoExibidos()
                                         "DATA_HORA DESC, ID DESC"));
         q->ParamByName(QStringLiteral("EXIBIDO")).SetValue(QStringLiteral("N"));
         q->ParamByName(QStringLiteral("REGISTRO")).SetValue(FRegistroId);
-        QList<TAlertaLinha> linhas;
-        for (q->Open(); !q->Eof(); q->Next()) {
-            TAlertaLinha l;
-            l.ID = q->FieldByName(QStringLiteral("ID"))->AsInteger();
-            l.Tipo = TAlertTipo(q->FieldByName(QStringLiteral("TIPO"))->AsInteger());
-            l.Assunto = q->FieldByName(QStringLiteral("ASSUNTO"))->AsString();
-            l.Mensagem = q->FieldByName(QStringLiteral("MENSAGEM"))->AsString();
-            l.MetaData = q->FieldByName(QStringLiteral("METADATA"))->AsString();
-            l.Data = q->FieldByName(QStringLiteral("DATA_HORA"))->AsDateTime();
-            l.Empresa = q->FieldByName(QStringLiteral("FK_EMPRESA"))->AsInteger();
-            linhas << l;
-        }
-        q->Close();
+        const QList<TAlertaLinha> linhas = lerAlertas(*q);
         for (const TAlertaLinha &l : std::as_const(linhas))
             ShowAlert(l.ID, l.Tipo, l.Assunto, l.Mensagem, l.MetaData, l.Data, l.Empresa, true);
         std::unique_ptr<TAbsSQL> marcar(FTrans->GetNewAbsSQL());
@@ -266,19 +274,7 @@ void TOtr_GlobalAlert::CarregarCentral()
                                         "DATA_HORA DESC, ID DESC"));
         q->ParamByName(QStringLiteral("EXIBIDO")).SetValue(QStringLiteral("S"));
         q->ParamByName(QStringLiteral("REGISTRO")).SetValue(FRegistroId);
-        QList<TAlertaLinha> linhas;
-        for (q->Open(); !q->Eof(); q->Next()) {
-            TAlertaLinha l;
-            l.ID = q->FieldByName(QStringLiteral("ID"))->AsInteger();
-            l.Tipo = TAlertTipo(q->FieldByName(QStringLiteral("TIPO"))->AsInteger());
-            l.Assunto = q->FieldByName(QStringLiteral("ASSUNTO"))->AsString();
-            l.Mensagem = q->FieldByName(QStringLiteral("MENSAGEM"))->AsString();
-            l.MetaData = q->FieldByName(QStringLiteral("METADATA"))->AsString();
-            l.Data = q->FieldByName(QStringLiteral("DATA_HORA"))->AsDateTime();
-            l.Empresa = q->FieldByName(QStringLiteral("FK_EMPRESA"))->AsInteger();
-            linhas << l;
-        }
-        q->Close();
+        const QList<TAlertaLinha> linhas = lerAlertas(*q);
         // Oldest first of the ones shown, so that the newest entry ends on top.
         int n = 0;
         QList<TAlertaLinha> exibir;

@@ -179,23 +179,28 @@ void TMain::FormShow()
 
 // --- screens -----------------------------------------------------------------
 
-void TMain::ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass)
+bool TMain::AbrirTelaMdi(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass, QWidget *pCarregando)
 {
     if (TPF_Geral::ManipulandoCampos())
-        return;
+        return false;
     const QString classe = pFormClass.ClassName();
     if (!GSysModulosExcecoes().contains(classe, Qt::CaseInsensitive) && !PermissaoModulo(classe)) {
         TPF_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
-        return;
+        return false;
     }
-    FPnlCarregandoTela->setText(QStringLiteral("Carregando tela... aguarde."));
-    FPnlCarregandoTela->show();
-    FPnlCarregandoTela->raise();
-    const auto esconder = qScopeGuard([this] { FPnlCarregandoTela->hide(); });
+    pCarregando->show();
+    pCarregando->raise();
+    const auto esconder = qScopeGuard([pCarregando] { pCarregando->hide(); });
     // The panel paints before the slow creation.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     TPF_Interface::CreateForm(pFormClass, pFormVariavel, Qt::WindowMaximized, TFormShow::FSw_MdiChild, nullptr);
-    if (!pFormVariavel)
+    return pFormVariavel != nullptr;
+}
+
+void TMain::ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass)
+{
+    FPnlCarregandoTela->setText(QStringLiteral("Carregando tela... aguarde."));
+    if (!AbrirTelaMdi(pFormVariavel, pFormClass, FPnlCarregandoTela))
         return;
     SetActiveClose(pFormVariavel);
     AddFormLista(pFormVariavel);

@@ -74,6 +74,10 @@ public:
 
     // The permission check of a form class (tests replace it).
     static std::function<bool(const QString &pClassName)> PermissaoModulo;
+    // Opens a screen as a maximised MDI child of either main window: the
+    // permission check ("ACESSO RESTRITO!"), the loading panel painted before
+    // the slow creation. False when nothing was opened.
+    static bool AbrirTelaMdi(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass, QWidget *pCarregando);
 
 protected:
     void showEvent(QShowEvent *e) override;

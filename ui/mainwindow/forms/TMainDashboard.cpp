@@ -265,20 +265,7 @@ void TMainDashboard::resizeEvent(QResizeEvent *e)
 
 void TMainDashboard::ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass)
 {
-    if (TPF_Geral::ManipulandoCampos())
-        return;
-    const QString classe = pFormClass.ClassName();
-    if (!GSysModulosExcecoes().contains(classe, Qt::CaseInsensitive) && !TMain::PermissaoModulo(classe)) {
-        TPF_Mensagem::Aviso(QStringLiteral("ACESSO RESTRITO!"));
-        return;
-    }
-    QWidget *carregando = getPnlCarregandoTela();
-    carregando->show();
-    carregando->raise();
-    const auto esconder = qScopeGuard([carregando] { carregando->hide(); });
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    TPF_Interface::CreateForm(pFormClass, pFormVariavel, Qt::WindowMaximized, TFormShow::FSw_MdiChild, nullptr);
-    if (!pFormVariavel)
+    if (!TMain::AbrirTelaMdi(pFormVariavel, pFormClass, getPnlCarregandoTela()))
         return;
     SetActiveClose(pFormVariavel);
     AddFormLista(pFormVariavel);
