@@ -602,7 +602,8 @@ void TCad_Produto::AtribuiCodigoPeso()
         codigo->Clear();
         return;
     }
-    if (balanca != u"S" || !codigo->IsNull())
+    // A new row's integer columns may start at 0, which is no scale code.
+    if (balanca != u"S" || (!codigo->IsNull() && codigo->AsInteger() != 0))
         return;
     TAbsDataBase *db = DataBase();
     Transaction()->StartTransaction();

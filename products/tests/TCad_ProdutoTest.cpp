@@ -137,8 +137,9 @@ TEST_F(ProdutoTest, ScaleCodesGoDownFrom99999AndFillTheFirstGapAfterOne)
         auto p = NovoValido();
         Poe(p.get(), "UTILIZA_BALANCA_PESO", QStringLiteral("S"));
         p->Gravar();
+        const int codigo = Le(p.get(), "CODIGO_PESO").toInt();
         p->SendToDB();
-        return Le(p.get(), "CODIGO_PESO").toInt();
+        return codigo;
     };
     EXPECT_EQ(pesado(), 99999);
     EXPECT_EQ(pesado(), 99998);
