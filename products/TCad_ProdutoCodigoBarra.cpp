@@ -1,6 +1,8 @@
 #include "products/TCad_ProdutoCodigoBarra.h"
 #include "core/data/TAbsDataBase.h"
 #include "core/data/TAbsDtSet.h"
+#include "core/data/TAbsSQL.h"
+#include "core/data/TAbsTransaction.h"
 #include "core/types/Exceptions.h"
 #include "core/util/TPF_Validacao.h"
 #include "platform/dataset/TField.h"
@@ -207,4 +209,70 @@ void TCad_ProdutoCodigoBarra::DtSetOnSetText(TField &Sender, const QString &Text
         if (pos >= 0)
             Sender.SetAsInteger(pos);
     }
+}
+
+void TCad_ProdutoCodigoBarra::ExclueCodigodeBarras()
+{
+    TAbsDtSet *ds = DtSet();
+    if (ds->IsEmpty() || ds->RecordCount() < 2) {
+        Excluir();
+        Gravar();
+        SendToDB();
+        return;
+    }
+    const int atual = ds->RecNo();
+    auto idVizinho = [&] {
+        ds->SetRecNo(atual == 1 ? 2 : atual - 1);
+        const QVariant id = Campo(QStringLiteral("ID"))->Value();
+        ds->SetRecNo(atual);
+        return id;
+    };
+    QVariant novo = idVizinho();
+    if (novo.isNull() || novo.toInt() == 0) {
+        // The neighbour was added in memory: the product is written first so
+        // that it has an id to point to.
+        if (auto *dono = dynamic_cast<TBaseSistema *>(parent())) {
+            dono->Gravar();
+            dono->SendToDB();
+        }
+        novo = idVizinho();
+    }
+    const QVariant velho = Campo(QStringLiteral("ID"))->Value();
+    const QVariant produto = Campo(QStringLiteral("FK_PRODUTO"))->Value();
+    TAbsTransaction *tr = Transaction();
+    tr->StartTransaction();
+    try {
+        std::unique_ptr<TAbsSQL> sql(tr->GetNewAbsSQL());
+        sql->SQL().SetText(QStringLiteral(
+            "select (i.RDB$RELATION_NAME)TabelaOrigem, (c.RDB$FIELD_NAME)ChaveOrigem from RDB$INDICES i\r"
+            "inner join RDB$INDICES i2 on (i2.RDB$INDEX_NAME = i.RDB$FOREIGN_KEY)\r"
+            "inner join RDB$INDEX_SEGMENTS c on (c.RDB$INDEX_NAME = i.RDB$INDEX_NAME)\r"
+            "inner join RDB$INDEX_SEGMENTS c2 on (c2.RDB$INDEX_NAME = i2.RDB$INDEX_NAME) \r"
+            "where i2.RDB$RELATION_NAME = :TABELANOME"));
+        sql->ParamByName(QStringLiteral("TABELANOME")).SetValue(QStringLiteral("PRODUTO_CODIGO_BARRA"));
+        sql->ExecQuery();
+        QList<QPair<QString, QString>> referencias;
+        while (sql->Active() && !sql->Eof()) {
+            referencias.append({sql->FieldByName(QStringLiteral("TabelaOrigem"))->AsString().trimmed(),
+                                sql->FieldByName(QStringLiteral("ChaveOrigem"))->AsString().trimmed()});
+            sql->Next();
+        }
+        sql->Close();
+        // The names come from the catalogue; quoted, they stay identifiers.
+        auto nome = [](QString n) { return u'"' + n.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
+        for (const auto &[tabela, coluna] : referencias)
+            DataBase()->ExecuteSQL(tr,
+                                   QStringLiteral("  update %1   set %2 = :CHAVE_NOVA where %2 = :CHAVE_VELHA")
+                                       .arg(nome(tabela), nome(coluna)),
+                                   {novo, velho});
+        Excluir();
+        Gravar();
+        SendToDB();
+        tr->Commit();
+    } catch (...) {
+        tr->Rollback();
+        throw;
+    }
+    LoadFromDB({produto});
+    ds->Last();
 }

@@ -20,6 +20,11 @@ public:
 
     // Appends a row holding a fresh internal code no barcode row holds.
     void InsereCodigodeBarras();
+    // Deletes the current, saved row after moving every foreign-key
+    // reference to it onto a neighbouring barcode of the same product; the
+    // move and the deletion are one transaction, so a failure leaves both
+    // undone.
+    void ExclueCodigodeBarras();
     // A fresh internal code: the generator's next value and its check digit.
     QString NovoCodigoInterno();
     // Clears VALIDADO on every row: the product's NCM or CEST changed, so the

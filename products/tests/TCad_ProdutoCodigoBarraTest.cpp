@@ -96,3 +96,57 @@ TEST_F(CodigoBarraTest, GeneratedCodeSkipsCodesAlreadyPresent)
 }
 
 } // namespace
+
+namespace {
+
+class ExclusaoCodigoBarra : public ProdutoTest
+{
+protected:
+    void SetUp() override
+    {
+        ProdutoTest::SetUp();
+        Executar("insert into PRODUTO (ID, DESCRICAO) values (5, 'Produto')");
+        for (int id : {1, 2, 3})
+            Executar("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA) values (?, 5, ?)",
+                     {id, QStringLiteral("CB%1").arg(id)});
+        Executar("insert into PRODUTO_CODIGO_CAIXA (ID, FK_PRODUTO, FK_COD_BAR_CAIXA, QUANTIDADE) values (1, 5, 1, 12)");
+        Produto.reset(TBase::Criar<TCad_Produto>(nullptr, BD));
+        Barras = TBase::Criar<TCad_ProdutoCodigoBarra>(Produto.get());
+        Produto->LoadFromDB({5});
+        if (Barras->DtSet()->IsEmpty())
+            Barras->LoadFromDB({5});
+        Barras->DtSet()->First();
+    }
+
+    void TearDown() override
+    {
+        Produto.reset();
+        ProdutoTest::TearDown();
+    }
+
+    std::unique_ptr<TCad_Produto> Produto;
+    TCad_ProdutoCodigoBarra *Barras = nullptr;
+};
+
+TEST_F(ExclusaoCodigoBarra, DeletingTheFirstMovesEveryReferenceToTheSecond)
+{
+    ASSERT_EQ(Le(Barras, "ID").toInt(), 1);
+    Barras->ExclueCodigodeBarras();
+    EXPECT_EQ(Valor(QStringLiteral("select FK_COD_BAR_CAIXA V from PRODUTO_CODIGO_CAIXA where ID = 1")).toInt(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) V from PRODUTO_CODIGO_BARRA where FK_PRODUTO = 5")).toInt(), 2);
+}
+
+// The references move only together with the deletion: a deletion that
+// fails leaves them on the barcode they pointed to.
+TEST_F(ExclusaoCodigoBarra, FailedDeletionKeepsTheReferences)
+{
+    BD->Connection().ExecuteImmediate(QStringLiteral(
+        "create exception E_SEM_EXCLUSAO 'sem exclusao'"));
+    BD->Connection().ExecuteImmediate(QStringLiteral(
+        "create trigger TG_SEM_EXCLUSAO for PRODUTO_CODIGO_BARRA before delete as begin exception E_SEM_EXCLUSAO; "
+        "end"));
+    EXPECT_ANY_THROW(Barras->ExclueCodigodeBarras());
+    EXPECT_EQ(Valor(QStringLiteral("select FK_COD_BAR_CAIXA V from PRODUTO_CODIGO_CAIXA where ID = 1")).toInt(), 1);
+}
+
+} // namespace
