@@ -10,6 +10,7 @@
 #include "core/types/TDadosGerais.h"
 #include "core/util/TPF_Validacao.h"
 #include "platform/dataset/TField.h"
+#include "products/TCad_ProdutoCodigoBarra.h"
 #include "products/T_ProdutoTipos.h"
 #include "ui/TPF_Mensagem.h"
 
@@ -387,7 +388,15 @@ void TCad_Produto::FieldOnChange(TField &Sender)
         const int tipo = Sender.AsInteger();
         if (DtSet()->State() == TDataSetState::dsInsert && !Sender.IsNull()
             && (tipo == PrTp_Servico || tipo == PrTp_Consumo))
+        {
             F("ID")->SetAsInteger(DataBase()->GetAutoIncrement(QStringLiteral("GEN_PRODUTO")));
+            // A service or consumable gets its code at once and an internal
+            // barcode equal to it.
+            for (TCad_ProdutoCodigoBarra *barras : FilhosDoTipo<TCad_ProdutoCodigoBarra>()) {
+                barras->Incluir();
+                barras->Campo(QStringLiteral("CODIGO_BARRA"))->SetAsString(F("ID")->AsString());
+            }
+        }
     } else if (nome == u"FATOR_CONVERSAO") {
         if (Sender.IsNull() || Sender.AsFloat() == 0)
             Sender.SetAsFloat(1);

@@ -5,6 +5,7 @@
 #include "core/data/TAbsTransaction.h"
 #include "core/types/Exceptions.h"
 #include "core/util/TPF_Validacao.h"
+#include "products/TCad_Produto.h"
 #include "platform/dataset/TField.h"
 
 namespace {
@@ -275,4 +276,23 @@ void TCad_ProdutoCodigoBarra::ExclueCodigodeBarras()
     }
     LoadFromDB({produto});
     ds->Last();
+}
+
+void TCad_ProdutoCodigoBarra::CadastrarCodigoBarraIgualID()
+{
+    auto *produto = dynamic_cast<TCad_Produto *>(parent());
+    if (!produto || !FCadastraCodigoIgualID || produto->DtSet()->IsEmpty())
+        return;
+    const QString id = produto->Campo(QStringLiteral("ID"))->AsString();
+    if (id.isEmpty() || id == u"0" || !DtSet()->IsEmpty())
+        return;
+    Incluir();
+    Campo(QStringLiteral("CODIGO_BARRA"))->SetAsString(id);
+    Gravar();
+}
+
+void TCad_ProdutoCodigoBarra::SendToDB()
+{
+    CadastrarCodigoBarraIgualID();
+    TBaseSistema::SendToDB();
 }

@@ -25,6 +25,12 @@ public:
     // move and the deletion are one transaction, so a failure leaves both
     // undone.
     void ExclueCodigodeBarras();
+    // Saving adds a barcode equal to the product id to a product that has
+    // none; on by default.
+    bool CadastraCodigoIgualID() const { return FCadastraCodigoIgualID; }
+    void SetCadastraCodigoIgualID(bool v) { FCadastraCodigoIgualID = v; }
+    void CadastrarCodigoBarraIgualID();
+    void SendToDB() override;
     // A fresh internal code: the generator's next value and its check digit.
     QString NovoCodigoInterno();
     // Clears VALIDADO on every row: the product's NCM or CEST changed, so the
@@ -39,4 +45,7 @@ protected:
     virtual void DtSetBeforePost(TDataSet &DataSet);
     virtual void DtSetOnGetText(TField &Sender, QString &Text, bool DisplayText);
     virtual void DtSetOnSetText(TField &Sender, const QString &Text);
+
+private:
+    bool FCadastraCodigoIgualID = true;
 };

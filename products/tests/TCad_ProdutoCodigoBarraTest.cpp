@@ -150,3 +150,50 @@ TEST_F(ExclusaoCodigoBarra, FailedDeletionKeepsTheReferences)
 }
 
 } // namespace
+
+namespace {
+
+class CodigoIgualId : public ProdutoTest
+{
+};
+
+TEST_F(CodigoIgualId, SavedProductWithoutBarcodeGetsOneEqualToItsId)
+{
+    struct Caso
+    {
+        bool Liga;
+        bool JaTem;
+        const char *Esperado; // the product's barcodes after saving
+    };
+    for (const Caso &c : {Caso{true, false, "ID"}, Caso{false, false, ""}, Caso{true, true, "789"}}) {
+        SCOPED_TRACE(c.Liga);
+        auto p = NovoValido();
+        auto *barras = TBase::Criar<TCad_ProdutoCodigoBarra>(p.get());
+        barras->SetCadastraCodigoIgualID(c.Liga);
+        if (c.JaTem) {
+            barras->Incluir();
+            Poe(barras, "CODIGO_BARRA", QStringLiteral("789"));
+            barras->Gravar();
+        }
+        p->Gravar();
+        p->SendToDB();
+        const QString id = Le(p.get(), "ID").toString();
+        const QString esperado = QString::fromLatin1(c.Esperado) == u"ID" ? id : QString::fromLatin1(c.Esperado);
+        EXPECT_EQ(Valor(QStringLiteral("select list(CODIGO_BARRA) V from PRODUTO_CODIGO_BARRA where FK_PRODUTO = ")
+                        + id)
+                      .toString(),
+                  esperado);
+    }
+}
+
+TEST_F(CodigoIgualId, NewServiceGetsItsIdAndABarcodeAtOnce)
+{
+    auto p = Novo();
+    auto *barras = TBase::Criar<TCad_ProdutoCodigoBarra>(p.get());
+    Poe(p.get(), "TIPO", 1);
+    const QString id = Le(p.get(), "ID").toString();
+    EXPECT_GT(id.toInt(), 100);
+    EXPECT_EQ(Le(barras, "CODIGO_BARRA").toString(), id);
+}
+
+} // namespace
