@@ -456,11 +456,13 @@ void TCad_Produto::TrocaVasilhame()
                       : Lookup(vas->Value(), "ID", "PRODUTO_LISTA PL", "DESCRICAO",
                                QStringLiteral("TIPO = ") + QString::number(PrLstImp_Vasilhame));
     if (vas->IsNull() || descricao.isNull()) {
-        auto handler = vas->OnChange;
-        vas->OnChange = nullptr;
+        // Clearing the key comes back here; the guard ends that round.
+        if (FLimpandoVasilhame)
+            return;
+        FLimpandoVasilhame = true;
         vas->Clear();
         F("LKP_VASILHAME")->Clear();
-        vas->OnChange = handler;
+        FLimpandoVasilhame = false;
         return;
     }
     F("LKP_VASILHAME")->SetValue(descricao);

@@ -99,4 +99,5 @@ private:
     bool FValidar = true;
     bool FAdicionarInfo = true;
     bool FExitChange = false;
+    bool FLimpandoVasilhame = false;
 };

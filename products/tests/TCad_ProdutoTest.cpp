@@ -236,6 +236,18 @@ TEST_F(ProdutoTest, ManufacturerCnpj)
               QStringLiteral("CNPJ Inválido"));
 }
 
+TEST_F(ProdutoTest, ContainerMustBeAListOfTheContainerKind)
+{
+    Executar("insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO) values (1, 'Garrafa', 7)");
+    Executar("insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO) values (2, 'Impressao', 0)");
+    auto p = Novo();
+    Poe(p.get(), "FK_VASILHAME", 1);
+    EXPECT_EQ(Le(p.get(), "LKP_VASILHAME").toString(), QStringLiteral("Garrafa"));
+    Poe(p.get(), "FK_VASILHAME", 2);
+    EXPECT_TRUE(Le(p.get(), "FK_VASILHAME").isNull());
+    EXPECT_TRUE(Le(p.get(), "LKP_VASILHAME").isNull());
+}
+
 // ---------------------------------------------------------------- NCM change
 
 class TrocaNcm : public ProdutoTest
