@@ -315,7 +315,8 @@ void TCad_Produto::DtSetNewRecord(TDataSet &DataSet)
     poe("DATA_HORA_DIGITACAO", DataBase()->GetDateTime());
     poe("REVISAO", QStringLiteral("N"));
     poe("SITEMERCADO_STATUS", 2);
-    const QVariant industrial = Lookup(empresa, "FK_CADASTRO", "CADASTRO_FISCAL", "CHK_INDUSTRIAL");
+    // The company's fiscal profile: its own registry row carries the flag.
+    const QVariant industrial = Lookup(empresa, "ID", "CADASTRO", "CHK_INDUSTRIAL");
     poe("TIPO", int(industrial.toString() == u"S" ? PrTp_Acabado : PrTp_Revenda));
 }
 

@@ -190,12 +190,11 @@ TEST_F(ProdutoTest, CostOriginIsSetForTheWriteAndClearedAfterIt)
 
 TEST_F(ProdutoTest, NewProductKindFollowsTheCompanysIndustrialProfile)
 {
-    Executar("insert into CADASTRO_FISCAL (ID, FK_CADASTRO) values (1, 1)");
     for (const auto &[flag, texto] : {std::pair{"N", "00 - Mercadoria para Revenda"},
                                       std::pair{"S", "04 - Produto Acabado"}}) {
         SCOPED_TRACE(flag);
-        Executar("update CADASTRO_FISCAL set CHK_INDUSTRIAL = ? where FK_CADASTRO = 1", {QString::fromLatin1(flag)});
-        BD->CacheInvalidate(QStringLiteral("CADASTRO_FISCAL"));
+        Executar("update CADASTRO set CHK_INDUSTRIAL = ? where ID = 1", {QString::fromLatin1(flag)});
+        BD->CacheInvalidate(QStringLiteral("CADASTRO"));
         auto p = Novo();
         EXPECT_EQ(p->Campo(QStringLiteral("TIPO"))->Text(), QString::fromUtf8(texto));
         EXPECT_EQ(Le(p.get(), "SITEMERCADO_STATUS").toInt(), 2);
