@@ -13,8 +13,8 @@ protected:
         Inserir({
             QStringLiteral("insert into PRODUTO (ID, DESCRICAO, STATUS, TIPO) values (20, 'CESTA BASICA', 0, 0)"),
             QStringLiteral("insert into PRODUTO (ID, DESCRICAO, STATUS, TIPO) values (21, 'MOVEL PRONTO', 0, 6)"),
-            QStringLiteral("insert into PRODUTO_CODIGO_BARRA values (20, 20, '782000', 'N')"),
-            QStringLiteral("insert into PRODUTO_CODIGO_BARRA values (21, 21, '782100', 'N')"),
+            QStringLiteral("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (20, 20, '782000', 'N')"),
+            QStringLiteral("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (21, 21, '782100', 'N')"),
             QStringLiteral("insert into PRODUTO_KIT values (7, 'KIT CESTA', 20)"),
             QStringLiteral("insert into PRODUTO_KIT values (8, 'KIT MOVEL', 21)"),
             QStringLiteral("insert into PRODUTO_LISTA (ID, DESCRICAO, TIPO, STATUS, FK_TABELA_PRECO) values (1, 'ETIQUETAS', 0, 0, null)"),

@@ -30,7 +30,7 @@ protected:
             QStringLiteral("update PRODUTO set REFERENCIA = 'R5' where ID = 5"),
             QStringLiteral("update PRODUTO set REFERENCIA = 'R6' where ID = 6"),
             QStringLiteral("insert into PRODUTO (ID, DESCRICAO, STATUS, TIPO) values (9, 'MARMITA', 0, 13)"),
-            QStringLiteral("insert into PRODUTO_CODIGO_BARRA values (10, 9, '789900', 'N')"),
+            QStringLiteral("insert into PRODUTO_CODIGO_BARRA (ID, FK_PRODUTO, CODIGO_BARRA, COD_BAR_CAIXA) values (10, 9, '789900', 'N')"),
             QStringLiteral("insert into PRODUTO_GRADE (ID, REFERENCIA, DESCRICAO, STATUS, FK_PRODUTO_MARCA) values (70, 'G70', 'CAMISA', 0, 1)"),
             QStringLiteral("insert into PRODUTO_GRADE_VALOR values (1, 70, 1, 50)"),
             QStringLiteral("insert into PRODUTO_GRADE_VALOR values (2, 70, 2, 60)"),
