@@ -3,6 +3,7 @@
 #include "ui/forms/Tf_Log.h"
 #include "ui/mainwindow/TOtr_GlobalSearchMenu.h"
 #include "ui/mainwindow/home/forms/TArrastePainel.h"
+#include "ui/mainwindow/home/forms/TCatalogoHome.h"
 #include "ui/mainwindow/home/forms/TFrm_AtualizacaoItem.h"
 #include "ui/mainwindow/home/forms/TOtr_AtualizacaoMeuSistema.h"
 
@@ -64,6 +65,7 @@ TfOtr_AtualizacaoMeuSistema::TfOtr_AtualizacaoMeuSistema(QWidget *parent)
     FOtr_Controle->FOnError = [this](QObject *pSender, const std::exception &e, const QString &pMensagem) {
         FLog->ShowError(pSender, e, pMensagem);
     };
+    RegistrarCatalogoHome();
     FOtr_Controle->Popular(ui->Pn_Principal);
     if (FLog->NroErros() > 0) {
         FLog->show();

@@ -10,6 +10,7 @@
 #include "ui/forms/Tf_Log.h"
 #include "ui/mainwindow/home/TFilaSerial.h"
 #include "ui/mainwindow/home/TRegistroWidgetsHome.h"
+#include "ui/mainwindow/home/forms/TCatalogoHome.h"
 #include "ui/mainwindow/home/forms/TFrm_AtualizacaoItem.h"
 #include "ui/mainwindow/home/forms/TfOtr_AtualizacaoMeuSistema.h"
 
@@ -72,6 +73,7 @@ protected:
         ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
         usuarioSalvo = TDadosGerais::Instance()->UsuarioAtual()->ID;
         TDadosGerais::Instance()->UsuarioAtual()->ID = 3;
+        RegistrarCatalogoHome();
         linhasSalvas = TRegistroWidgetsHome::Linhas();
         for (const TWidgetHome &l : linhasSalvas)
             TRegistroWidgetsHome::Remover(l.Classe);
