@@ -46,6 +46,9 @@ void TFilaSerial::ExecutarProxima()
     TEntrada entrada;
     {
         std::lock_guard lock(FMutex);
+        // Entries of loaders destroyed meanwhile do not run at all.
+        while (!FQueue.empty() && FQueue.front().Loader.isNull())
+            FQueue.pop_front();
         if (FExecutando || FQueue.empty() || FEncerrada)
             return;
         FExecutando = true;
@@ -65,6 +68,7 @@ void TFilaSerial::ExecutarProxima()
 void TFilaSerial::Executar(const TEntrada &pEntrada)
 {
     std::shared_ptr<TAbsMemDataSet> buffer;
+    FUltimaThread = TBaseDadosPadrao::CurrentThreadId();
     try {
         auto db = std::make_unique<TAbsDataBase>(nullptr);
         buffer = TOtr_AtualizacaoItem::AtualizarBackGround(db.get(), pEntrada.Conexao, pEntrada.SQL);

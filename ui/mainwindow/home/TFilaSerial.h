@@ -11,6 +11,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -33,6 +34,9 @@ public:
     // be waiting in the main thread's event queue).
     void AguardarOcioso();
 
+    // The thread id of the last load (0 before any).
+    qint64 UltimaThread() const { return FUltimaThread.load(); }
+
     TFilaSerial(const TFilaSerial &) = delete;
     TFilaSerial &operator=(const TFilaSerial &) = delete;
 
@@ -46,11 +50,12 @@ private:
         QString SQL;
         TConexao Conexao;
     };
-    static void Executar(const TEntrada &pEntrada);
+    void Executar(const TEntrada &pEntrada);
 
     std::mutex FMutex;
     std::deque<TEntrada> FQueue;
     bool FExecutando = false;
     bool FEncerrada = false;
+    std::atomic<qint64> FUltimaThread{0};
     QThreadPool FPool;
 };

@@ -8,6 +8,7 @@
 #include "core/types/TDadosGerais.h"
 #include "tests/support/DatabaseTest.h"
 #include "ui/forms/Tf_Log.h"
+#include "ui/mainwindow/TOtr_GlobalSearchMenu.h"
 #include "ui/mainwindow/home/TFilaSerial.h"
 #include "ui/mainwindow/home/TRegistroWidgetsHome.h"
 #include "ui/mainwindow/home/forms/TCatalogoHome.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -171,6 +173,46 @@ TEST_F(BoardTest, MenuMarcaOsVisiveisEOcultoFicaOcultoAoReabrir)
     quadro = std::make_unique<TfOtr_AtualizacaoMeuSistema>();
     EXPECT_FALSE(quadro->Paineis().at(0)->isHidden());
     EXPECT_TRUE(quadro->Paineis().at(1)->isHidden());
+}
+
+class PopupFalso : public QObject, public IPopupPesquisa
+{
+public:
+    void AddListaSetEvento(QObject *, TIniFile *) override {}
+    void MostrarTelasMaisAcessadas() override {}
+    void MostrarTelasPesquisadas() override {}
+    void setEdPesquisaText(const QString &pText) override { Texto = pText; }
+    QString getPesquisaText() override { return Texto; }
+    void Mostrar() override { ++Mostrado; }
+    bool Mostrando() const override { return Mostrado > 0; }
+    QString Texto;
+    int Mostrado = 0;
+};
+
+TEST_F(BoardTest, TeclaAbreABuscaDeTelasMenosEsc)
+{
+    TOtr_GlobalSearchMenu *busca = TOtr_GlobalSearchMenu::getInstance();
+    const auto fabricaSalva = TOtr_GlobalSearchMenu::FabricaPopup;
+    const auto eventosSalvos = busca->Eventos;
+    busca->FreeAndNilSearchMenu();
+    PopupFalso *popup = nullptr;
+    TOtr_GlobalSearchMenu::FabricaPopup = [&popup]() -> QObject * {
+        popup = new PopupFalso;
+        return popup;
+    };
+    busca->Eventos = {TEventoPesquisa{}};
+    quadro = std::make_unique<TfOtr_AtualizacaoMeuSistema>();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QCoreApplication::sendEvent(quadro.get(), &esc);
+    EXPECT_TRUE(!popup || popup->Mostrado == 0);
+    QKeyEvent letra(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    QCoreApplication::sendEvent(quadro.get(), &letra);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Mostrado, 1);
+    EXPECT_EQ(popup->Texto, QStringLiteral("c"));
+    busca->FreeAndNilSearchMenu();
+    busca->Eventos = eventosSalvos;
+    TOtr_GlobalSearchMenu::FabricaPopup = fabricaSalva;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the colour texts, the size classes and remembered layout, and the serial
 // background queue with its hand-offs to the main thread.
 
+#include "core/config/GSysCfg.h"
 #include "core/data/TAbsMemDataSet.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/types/Exceptions.h"
@@ -252,6 +253,12 @@ TEST_F(HomeTest, FilaCarregaEmOrdemNoPoolEEntregaNoProcessoPrincipal)
     EXPECT_EQ(um.DataSet()->RecordCount(), 1);
     EXPECT_EQ(dois.DataSet()->RecordCount(), 2);
     EXPECT_EQ(um.Campo(QStringLiteral("VALOR"))->AsString(), QStringLiteral("1"));
+    // The load ran on a pool thread, which keeps no database or settings of it.
+    const qint64 worker = TFilaSerial::Instancia().UltimaThread();
+    EXPECT_NE(worker, 0);
+    EXPECT_NE(worker, TBaseDadosPadrao::CurrentThreadId());
+    EXPECT_EQ(TBaseDadosPadrao::GetRegisterTThread(worker), nullptr);
+    EXPECT_FALSE(SysCfgRegistrado(QString::number(worker)));
 }
 
 TEST_F(HomeTest, CargaQueFalhaMantemLinhasEAProximaRoda)
