@@ -37,7 +37,9 @@ CREATE TABLE NOTA_FISCAL_ENDERECO (
 
 CREATE GENERATOR GEN_NOTA_FISCAL;
 
-/* Invoices of an order; STATUS 0 awaiting, 1 issued, 2 cancelled, 3 voided, 4 denied, 5 not confirmed, 6 contingency not sent. */
+/* Invoices of an order; STATUS 0 awaiting, 1 issued, 2 cancelled, 3 voided, 4 denied, 5 not confirmed, 6 contingency not sent.
+   EMISSAO_TIPO 0 issued by the company itself; NFE_FORMA_EMISSAO 0 normal, any other a contingency form;
+   NFE_FORMA_EMISSAO_STATUS 1 issued in contingency and not yet sent. */
 CREATE TABLE NOTA_FISCAL (
   ID         INTEGER NOT NULL,
   FK_PEDIDO  INTEGER,
@@ -53,6 +55,9 @@ CREATE TABLE NOTA_FISCAL (
   FK_CFOP            INTEGER,
   MODELO_DOC_FISCAL  SMALLINT,
   SERIE              VARCHAR(3),
+  EMISSAO_TIPO       SMALLINT DEFAULT 0,
+  NFE_FORMA_EMISSAO  INTEGER DEFAULT 0,
+  NFE_FORMA_EMISSAO_STATUS SMALLINT DEFAULT 0,
   CONSTRAINT PK_NOTA_FISCAL PRIMARY KEY (ID)
 );
 

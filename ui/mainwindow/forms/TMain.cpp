@@ -1,4 +1,5 @@
 #include "ui/mainwindow/forms/TMain.h"
+#include "ui/mainwindow/home/forms/TfOtr_AtualizacaoMeuSistema.h"
 
 #include "access/TPF_ControleUsuario.h"
 #include "access/TSysModulos.h"
@@ -35,19 +36,6 @@
 namespace {
 
 const char *const kFechamentoLigado = "PFFechamentoMain";
-
-// The home board until its own screen arrives: an empty "Meu Sistema" behind
-// the open screens.
-class TMeuSistema : public QWidget, public IDashboard
-{
-public:
-    TMeuSistema()
-    {
-        setObjectName(QStringLiteral("fOtr_AtualizacaoMeuSistema"));
-        setWindowTitle(QStringLiteral("Meu Sistema"));
-    }
-    void Atualizar() override {}
-};
 
 QString captionDe(const QWidget *pForm)
 {
@@ -505,7 +493,7 @@ QHash<QObject *, TMenuRec> *TMain::getRecMenu()
 IDashboard *TMain::getDashboard()
 {
     if (!FDashboardJanela) {
-        auto *meuSistema = new TMeuSistema;
+        auto *meuSistema = new TfOtr_AtualizacaoMeuSistema;
         FDashboardJanela = FAreaMdi->addSubWindow(meuSistema);
         // Closed by a logout that a screen then refuses, it comes back.
         FDashboardJanela->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -2,6 +2,7 @@
 
 #include "ui/IMainForm.h"
 #include "ui/TPF_Interface.h"
+#include "ui/mainwindow/home/forms/TfOtr_AtualizacaoMeuSistema.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,15 @@ TfOtr_Dashboard::TfOtr_Dashboard()
     Pnl_Principal = new QWidget(this);
     Pnl_Principal->setObjectName(QStringLiteral("Pnl_Principal"));
     caixa->addWidget(Pnl_Principal);
+    auto *caixaQuadro = new QVBoxLayout(Pnl_Principal);
+    caixaQuadro->setContentsMargins(0, 0, 0, 0);
+    Quadro = new TfOtr_AtualizacaoMeuSistema(Pnl_Principal);
+    caixaQuadro->addWidget(Quadro);
+}
+
+void TfOtr_Dashboard::Atualizar()
+{
+    Quadro->Atualizar();
 }
 
 bool TfOtr_Dashboard::Existe()

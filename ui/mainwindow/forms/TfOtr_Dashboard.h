@@ -7,15 +7,18 @@
 
 #include <QWidget>
 
+class TfOtr_AtualizacaoMeuSistema;
+
 class TfOtr_Dashboard : public QWidget, public IDashboard
 {
 public:
     static TfOtr_Dashboard *GetInstance();
     static bool Existe();
-    // The home board's widgets arrive with their own area.
-    void Atualizar() override {}
+    // Refreshes the home board on it.
+    void Atualizar() override;
 
     QWidget *Pnl_Principal = nullptr;
+    TfOtr_AtualizacaoMeuSistema *Quadro = nullptr;
 
 private:
     TfOtr_Dashboard();
