@@ -103,6 +103,8 @@ public:
     {
         if (pEvento->type() == QEvent::MouseButtonDblClick)
             return duploClique(pReceptor, static_cast<QMouseEvent *>(pEvento));
+        if (pEvento->type() == QEvent::MouseMove)
+            return movimento(pReceptor, static_cast<QMouseEvent *>(pEvento));
         if (pEvento->type() != QEvent::KeyPress && pEvento->type() != QEvent::ShortcutOverride)
             return false;
         auto *w = qobject_cast<QWidget *>(pReceptor);
@@ -160,6 +162,22 @@ private:
         msg.message = WM_LBUTTONDBLCLK;
         msg.pt = marca.second;
         msg.Shift = pClique->modifiers();
+        bool handled = false;
+        TPF_Interface::DefaultOnMessageListening(msg, handled);
+        return handled;
+    }
+
+    // A move is heard where the platform delivers it, at the window: widgets
+    // see moves only while they track the mouse, the window sees them all.
+    bool movimento(QObject *pReceptor, QMouseEvent *pMovimento)
+    {
+        if (!pReceptor->isWindowType())
+            return false;
+        tagMSG msg;
+        msg.hwnd = pReceptor;
+        msg.message = WM_MOUSEMOVE;
+        msg.pt = pMovimento->globalPosition().toPoint();
+        msg.Shift = pMovimento->modifiers();
         bool handled = false;
         TPF_Interface::DefaultOnMessageListening(msg, handled);
         return handled;

@@ -18,6 +18,7 @@
 #include "ui/mainwindow/alerts/IAlertJanelas.h"
 #include "ui/mainwindow/alerts/TTrd_Alert.h"
 #include "ui/mainwindow/alerts/T_AlertTipos.h"
+#include "ui/mainwindow/T_MenuDinamicoGenerico.h"
 
 #include "core/types/Exceptions.h"
 
@@ -529,8 +530,13 @@ void TOtr_GlobalAlert::SetDisplay(QObject *pLabel, QObject *pShape)
 
 void TOtr_GlobalAlert::AtualizarContador()
 {
-    if (FJanelas && FLabel && FShape)
-        FJanelas->AtualizarContador(FLabel, FShape, FAlertCount);
+    if (!FJanelas || !FLabel || !FShape)
+        return;
+    FJanelas->AtualizarContador(FLabel, FShape, FAlertCount);
+    if (T_ConstruirMenuDinamico *barras = T_ConstruirMenuDinamico::getInstance())
+        barras->ShowAlertNotify(FAlertCount);
+    if (T_ConstruirMenuDinamicoDashboard *barras = T_ConstruirMenuDinamicoDashboard::getInstance())
+        barras->ShowAlertNotify(FAlertCount);
 }
 
 void TOtr_GlobalAlert::CheckAlerts()

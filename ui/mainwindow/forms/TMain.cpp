@@ -13,6 +13,7 @@
 #include "ui/TPF_Mensagem.h"
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/T_MainValidaForm.h"
+#include "ui/mainwindow/T_MenuDinamicoGenerico.h"
 #include "ui/mainwindow/alerts/forms/TAlertVisualQt.h"
 #include "ui/mainwindow/forms/TPopupPesquisa.h"
 #include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
@@ -98,6 +99,8 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
 
 TMain::~TMain()
 {
+    if (T_ConstruirMenuDinamico *barras = T_ConstruirMenuDinamico::getInstance(); barras && barras->Form() == this)
+        T_ConstruirMenuDinamico::Liberar();
     // The area and the bar signal while the children are torn down, after
     // this part of the window is gone.
     disconnect(FAreaMdi, nullptr, this, nullptr);
@@ -528,4 +531,10 @@ void TMain::closeEvent(QCloseEvent *e)
         return;
     }
     e->accept();
+}
+
+void TMain::AtivaDesativaMenuDinamico()
+{
+    if (T_ConstruirMenuDinamico *barras = T_ConstruirMenuDinamico::getInstance(); barras && barras->Form() == this)
+        barras->AtivaDesativaMenuDinamico();
 }

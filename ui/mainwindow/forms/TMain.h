@@ -83,7 +83,8 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    virtual void AtivaDesativaMenuDinamico() {}
+    // Re-applies the auto-hiding bars' option (the window may be on another monitor).
+    void AtivaDesativaMenuDinamico();
 
     QVBoxLayout *FLayout = nullptr;
     QMenuBar *FMainMenu = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/mainwindow/TOtr_JanelasMain.h"
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/T_MainValidaForm.h"
+#include "ui/mainwindow/T_MenuDinamicoGenerico.h"
 #include "ui/mainwindow/TfspTaskbarTabMgr.h"
 #include "ui/mainwindow/forms/TMain.h"
 #include "ui/mainwindow/forms/TPopupPesquisa.h"
@@ -727,4 +728,11 @@ void TMainDashboard::ReconstruirMenus()
     busca->FreeAndNilSearchMenu();
     busca->GetMenuCentral();
     busca->SetMenuItens();
+}
+
+void TMainDashboard::AtivaDesativaMenuDinamico()
+{
+    if (T_ConstruirMenuDinamicoDashboard *barras = T_ConstruirMenuDinamicoDashboard::getInstance();
+        barras && barras->Form() == this)
+        barras->AtivaDesativaMenuDinamico();
 }

@@ -100,7 +100,8 @@ protected:
     // Creation steps that need the concrete form's controls (its constructor calls it).
     void FormCreate();
     virtual void FormShow();
-    virtual void AtivaDesativaMenuDinamico() {}
+    // Re-applies the auto-hiding bars' option (monitor change, rebuilt menus).
+    void AtivaDesativaMenuDinamico();
     // The user and settings menus (CriarMenusFixos).
     virtual void CriarMenusFixos() {}
     void CriarMenusDinamicos();

@@ -11,6 +11,7 @@
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
+#include "ui/mainwindow/T_MenuDinamicoGenerico.h"
 #include "ui/mainwindow/forms/TDMRel_StatusCadastro.h"
 #include "ui/mainwindow/forms/TfOtr_MinhaAgenda.h"
 #include "ui/mainwindow/forms/TfOtr_TelaPendente.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -102,6 +104,7 @@ TfMain::TfMain(QWidget *parent) : TMain(parent)
     TfOtr_TelaPendente::Instalar();
     TfOtr_MinhaAgenda::Registrar();
     TOtr_MainController::StatusCadastro = [] { TDMRel_StatusCadastro().Gerar(); };
+    T_ConstruirMenuDinamico::ConstruirMenuDinamico(this, FTitulo, FBarraModular->PnTitulo(), FMainMenu);
 }
 
 void TfMain::FormShow()

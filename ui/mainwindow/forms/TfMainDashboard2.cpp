@@ -16,6 +16,7 @@
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
 #include "ui/mainwindow/TOtr_GlobalSearchMenu.h"
+#include "ui/mainwindow/T_MenuDinamicoGenerico.h"
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
@@ -140,9 +141,17 @@ TfMainDashboard2::TfMainDashboard2(QWidget *parent) : TMainDashboard(parent), ui
     TfOtr_TelaPendente::Instalar();
     TfOtr_MinhaAgenda::Registrar();
     TOtr_MainController::StatusCadastro = [] { TDMRel_StatusCadastro().Gerar(); };
+    T_ConstruirMenuDinamicoDashboard::ConstruirMenuDinamicoDashboard(
+        this, ui->Pnl_BarraSuperior, ui->Pnl_PesquisaMenu, ui->Menu, ui->Pnl_MoverTela, FMainMenu,
+        FMenuMaisAcessadas, FMenuInfoUsuario, FMenuMaisInfo);
 }
 
-TfMainDashboard2::~TfMainDashboard2() = default;
+TfMainDashboard2::~TfMainDashboard2()
+{
+    if (T_ConstruirMenuDinamicoDashboard *barras = T_ConstruirMenuDinamicoDashboard::getInstance();
+        barras && barras->Form() == this)
+        T_ConstruirMenuDinamicoDashboard::Liberar();
+}
 
 void TfMainDashboard2::Estilizar()
 {

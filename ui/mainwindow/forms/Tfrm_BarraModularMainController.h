@@ -27,6 +27,8 @@ public:
     void SetActive(const QString &pCaption);
     void ShowActive(const QString &pCaption);
     QTabBar *SetTabCtrlz() const { return TbCtrl_Forms; }
+    // The title panel (the search line of the classic window's top bars).
+    QWidget *PnTitulo() const { return pnTitulo; }
 
     // Handlers of the frame's controls.
     void Btn_FecharClick();

@@ -22,6 +22,7 @@
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TVariaveisForm.h"
+#include "ui/mainwindow/T_MenuDinamicoGenerico.h"
 #include "ui/mainwindow/forms/TDMRel_StatusCadastro.h"
 #include "access/TLoginCredencialAutomatica.h"
 #include "ui/mainwindow/TOtr_JanelasMain.h"
@@ -119,6 +120,8 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        // A full-height monitor: the top bars stay fixed, every control of the bar shows.
+        T_MenuDinamicoGenerico::AlturaMonitor = [](const QWidget *) { return 1080; };
         // The window's checks work on the program's default database.
         ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
         ASSERT_TRUE(pasta.isValid());
@@ -181,6 +184,7 @@ protected:
     void TearDown() override
     {
         main.reset();
+        T_MenuDinamicoGenerico::AlturaMonitor = monitorSalvo;
         TOtr_JanelasMain::EncerrarPrograma = encerrarSalvo;
         TOtr_JanelasMain::IniciarPrograma = iniciarSalvo;
         TPF_Interface::CoresSistema().ModeloNavegacao = TNavegacao::TNav_Aba;
@@ -217,6 +221,7 @@ protected:
     QString pathSalvo;
     TDialogosMensagem dialogosSalvos;
     std::function<bool(const QString &)> permissaoSalva;
+    decltype(T_MenuDinamicoGenerico::AlturaMonitor) monitorSalvo = T_MenuDinamicoGenerico::AlturaMonitor;
     std::function<bool()> adminSalvo;
     std::function<TSysPermicao(const TSysModulo &)> tipoSalvo;
     QStringList avisos, erros, perguntas, pedidas, recusadas, negados;

@@ -4,6 +4,7 @@
 #include "core/data/TAbsTransaction.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/types/Exceptions.h"
+#include "ui/mainwindow/T_MenuDinamicoGenerico.h"
 #include "ui/mainwindow/alerts/TTrd_Alert.h"
 #include "ui/mainwindow/alerts/T_AlertTipos.h"
 #include "ui/mainwindow/alerts/forms/TAlertVisualQt.h"
@@ -297,6 +298,34 @@ TEST_F(AlertaTest, KindsNotForThisScreenAreDeletedUnseen)
     s->ShowAlert(id, TAlertTipo::TAlrTp_Generico, QStringLiteral("A"), QStringLiteral("B"), {},
                  QDateTime::currentDateTime(), 0, true);
     EXPECT_EQ(s->AlertList().count(id), 0u) << "all alerts off";
+}
+
+TEST_F(AlertaTest, TheCountReachesTheBellOfTheCollapsedTopBars)
+{
+    TOtr_GlobalAlert *s = Iniciar();
+    const auto monitorSalvo = T_MenuDinamicoGenerico::AlturaMonitor;
+    T_MenuDinamicoGenerico::AlturaMonitor = [](const QWidget *) { return 768; }; // "Automático" collapses
+    QWidget form;
+    auto *superior = new QWidget(&form);
+    auto *pesquisa = new QWidget(&form);
+    form.show();
+    T_ConstruirMenuDinamico::ConstruirMenuDinamico(&form, superior, pesquisa, nullptr);
+    T_MenuDinamicoGenerico *barras = T_ConstruirMenuDinamico::getInstance();
+    QLabel contador;
+    QWidget forma;
+    s->SetDisplay(&contador, &forma);
+    for (int i = 0; i < 3; ++i)
+        s->ShowAlert(Alerta(s->RegistroId(), kGenerico, QStringLiteral("N")), TAlertTipo::TAlrTp_Generico,
+                     QStringLiteral("A%1").arg(i), QStringLiteral("B"), {}, QDateTime::currentDateTime(), 0, true);
+    EXPECT_TRUE(barras->Notify()->isVisible());
+    barras->AbrirMenu();
+    EXPECT_FALSE(barras->Notify()->isVisible());
+    barras->FecharMenu();
+    EXPECT_TRUE(barras->Notify()->isVisible());
+    s->ClearAll();
+    EXPECT_FALSE(barras->Notify()->isVisible());
+    T_ConstruirMenuDinamico::Liberar();
+    T_MenuDinamicoGenerico::AlturaMonitor = monitorSalvo;
 }
 
 TEST_F(AlertaTest, ClickDismissSilenceAndClearRemoveTheAlertAndItsRow)
