@@ -11,6 +11,7 @@
 #include "tests/support/FuzzInput.h"
 
 #include <QDomDocument>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
 #include <gtest/gtest.h>
