@@ -174,7 +174,12 @@ void TOtr_MainController::OpenAjuda()
 
 void TOtr_MainController::OpenSuporte()
 {
-    TPF_Mensagem::Aviso(kNaoDisponivel);
+    QString site = qEnvironmentVariable("KELVOR_SITE_URL").trimmed();
+    if (site.isEmpty())
+        site = QStringLiteral("https://www.kelvor.com.br");
+    while (site.endsWith(u'/'))
+        site.chop(1);
+    T_Navegador::SetBrowserForm(QStringLiteral("Suporte Técnico"), site + QStringLiteral("/chat/"));
 }
 
 void TOtr_MainController::ClickMenu(QObject *Sender)

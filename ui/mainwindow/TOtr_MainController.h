@@ -30,6 +30,7 @@ public:
 
     // Help and support (the help area fills them).
     virtual void OpenAjuda();
+    // The maker's support chat (KELVOR_SITE_URL + "/chat/") in the browser.
     virtual void OpenSuporte();
 
     // What a leaf bound to a screen becomes (the main form's CriarMenu): the

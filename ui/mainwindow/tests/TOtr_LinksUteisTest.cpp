@@ -26,6 +26,7 @@ protected:
     {
         T_Navegador::Abrir = abrirAntigo;
         qunsetenv("KELVOR_LINK_UTIL_3");
+        qunsetenv("KELVOR_SITE_URL");
     }
 
     std::function<bool(const QString &)> abrirAntigo;
@@ -73,6 +74,16 @@ TEST_F(LinksUteisTest, AnAddressOfTheInstallationReplacesTheDefaultButOnlyWebPag
     qputenv("KELVOR_LINK_UTIL_3", "file:///etc/passwd");
     EXPECT_FALSE(TOtr_LinksUteis::Abrir(3));
     EXPECT_EQ(abertos.size(), 1);
+}
+
+TEST_F(LinksUteisTest, TheSupportEntryOpensTheMakersChatPage)
+{
+    qputenv("KELVOR_SITE_URL", "http://127.0.0.1:9/");
+    TOtr_MainController controller;
+    QObject entrada;
+    entrada.setObjectName(QStringLiteral("Mn_AjudaSuporteTecnico"));
+    controller.ClickMenu(&entrada);
+    EXPECT_EQ(abertos, QStringList{QStringLiteral("http://127.0.0.1:9/chat/")});
 }
 
 } // namespace
