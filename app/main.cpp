@@ -58,6 +58,8 @@
 #include "ui/mainwindow/forms/TfMain.h"
 #include "ui/mainwindow/forms/TfMainDashboard2.h"
 #include "ui/mainwindow/forms/TMenuDialogos.h"
+#include "ui/mainwindow/home/TOtr_MostraAtualizacoes.h"
+#include "ui/mainwindow/TOtr_MainControllerGenerica.h"
 #include "ui/forms/TTemaInicial.h"
 #include "ui/links/TSearchHandler.h"
 #include "ui/links/T_DynamicLabelOpEsp.h"
@@ -113,6 +115,12 @@ void ligarServicos()
     RegistrarTelasFerramentas();
     TfOtr_SQLDML::PermissaoAdministrador = [] { return TPF_ControleUsuario::PermissaoAdministrador(); };
     TMenuDialogos::Instalar();
+    // The once-per-version offer of the release notes; a scripted session has
+    // nobody to answer it.
+    TOtr_MainControllerGenerica::AoConcluirInicializacao = [] {
+        if (!Automacao::Ativa())
+            TOtr_MostraAtualizacoes::ShowAtualizacoes();
+    };
 
     TPF_Geral::SetTrazerJanelaParaFrente(
         [](QObject *janela) { return TPF_Janela::ForceForegroundWindow(qobject_cast<QWidget *>(janela)); });

@@ -71,8 +71,12 @@ std::function<bool()> TOtr_MainController::PermissaoAdministrador = [] {
     return TPF_ControleUsuario::PermissaoAdministrador();
 };
 std::function<QString()> TOtr_MainController::PastaAplicacao = [] { return QCoreApplication::applicationDirPath(); };
+std::function<bool(const QString &, const QStringList &)> TOtr_MainController::IniciarProgramaParametros =
+    [](const QString &pPrograma, const QStringList &pParametros) {
+        return QProcess::startDetached(pPrograma, pParametros, QFileInfo(pPrograma).absolutePath());
+    };
 std::function<bool(const QString &)> TOtr_MainController::IniciarPrograma = [](const QString &pPrograma) {
-    return QProcess::startDetached(pPrograma, {}, QFileInfo(pPrograma).absolutePath());
+    return IniciarProgramaParametros(pPrograma, {});
 };
 std::function<void(const QString &)> TOtr_MainController::AbrirDialogo;
 std::function<QWidget *(const QString &, const QString &)> TOtr_MainController::FabricaTelaPendente;
@@ -170,7 +174,12 @@ void TOtr_MainController::OpenAjuda()
 
 void TOtr_MainController::OpenSuporte()
 {
-    TPF_Mensagem::Aviso(kNaoDisponivel);
+    QString site = qEnvironmentVariable("KELVOR_SITE_URL").trimmed();
+    if (site.isEmpty())
+        site = QStringLiteral("https://www.kelvor.com.br");
+    while (site.endsWith(u'/'))
+        site.chop(1);
+    T_Navegador::SetBrowserForm(QStringLiteral("Suporte Técnico"), site + QStringLiteral("/chat/"));
 }
 
 void TOtr_MainController::ClickMenu(QObject *Sender)
@@ -231,4 +240,29 @@ void TOtr_MainController::ClickMenu(QObject *Sender)
     if (FPermissaoAdministrador.contains(nome) && !PermissaoAdministrador())
         throw TExceptionValidacao(SemPermissao);
     TPF_Interface::ShowForm(*it->FormVariavel, it->FormClass);
+}
+
+namespace {
+
+QString programaKelvorUtil()
+{
+    return QDir::cleanPath(QDir(TOtr_MainController::PastaAplicacao()).filePath(QStringLiteral("../KelvorUtil.exe")));
+}
+
+} // namespace
+
+bool TOtr_MainController::verificaKelvorUtil() const
+{
+    return QFileInfo::exists(programaKelvorUtil());
+}
+
+void TOtr_MainController::showKelvorUtil(int pTag)
+{
+    if (!verificaKelvorUtil())
+        throw TExceptionRecursoNaoDisponivel(
+            QStringLiteral("Não foi possivel executar!.Pois o sistema Kelvor Util não está instalado no seu Computador"));
+    static const QStringList modos = {QStringLiteral("BACKUP"), QStringLiteral("RESTAURE"), QStringLiteral("UPLOAD")};
+    if (pTag < 0 || pTag >= modos.size())
+        return;
+    IniciarProgramaParametros(programaKelvorUtil(), {modos.at(pTag)});
 }

@@ -22,9 +22,15 @@ public:
     void PreencherPermissaoAdministrador() override;
     void SetMenus(IMainFormMenus *pMain) override;
     void ClickMenu(QObject *Sender) override;
+    // The maker's utility program, one folder above this program's own
+    // (never the current folder): whether it is installed, and its backup
+    // (tag 0), restore (1) and upload (2) modes.
+    bool verificaKelvorUtil() const;
+    void showKelvorUtil(int pTag) override;
 
     // Help and support (the help area fills them).
     virtual void OpenAjuda();
+    // The maker's support chat (KELVOR_SITE_URL + "/chat/") in the browser.
     virtual void OpenSuporte();
 
     // What a leaf bound to a screen becomes (the main form's CriarMenu): the
@@ -44,6 +50,8 @@ public:
     static std::function<bool()> PermissaoAdministrador;
     static std::function<QString()> PastaAplicacao;
     static std::function<bool(const QString &pPrograma)> IniciarPrograma;
+    // Starts a program with parameters, in its own folder.
+    static std::function<bool(const QString &pPrograma, const QStringList &pParametros)> IniciarProgramaParametros;
     // A registered dialog of the menu shown on its own, modal.
     static std::function<void(const QString &pClasse)> AbrirDialogo;
     // The stand-in screen of a row whose screen is not registered.

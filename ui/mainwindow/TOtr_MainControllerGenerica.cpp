@@ -2,10 +2,13 @@
 
 #include "access/TPF_ControleUsuario.h"
 #include "core/config/GSysCfg.h"
+#include "core/config/TSysCfg.h"
+#include "core/config/TSysCfgGeral.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/shell/TCIDados.h"
 #include "core/shell/TOtr_Consulta.h"
 #include "core/types/Constante.h"
+#include "core/types/Exceptions.h"
 #include "core/types/FalhaArquivo.h"
 #include "core/types/Interfaces.h"
 #include "core/types/TDadosGerais.h"
@@ -13,6 +16,8 @@
 #include "ui/IMainForm.h"
 #include "ui/TPF_Interface.h"
 #include "ui/TPF_Mensagem.h"
+#include "ui/mainwindow/TOtr_LinksUteis.h"
+#include "ui/mainwindow/TReplicacao.h"
 #include "ui/mainwindow/TOtr_GlobalSearchMenu.h"
 #include "ui/mainwindow/TOtr_JanelasMain.h"
 #include "ui/mainwindow/T_Navegador.h"
@@ -34,6 +39,7 @@ std::function<bool()> TOtr_MainControllerGenerica::LoginAutomatico;
 std::function<TSysPermicao(const TSysModulo &)> TOtr_MainControllerGenerica::PermissaoModuloTipo =
     [](const TSysModulo &pModulo) { return TPF_ControleUsuario::PermissaoTipo(pModulo); };
 std::function<void()> TOtr_MainControllerGenerica::LimparLoginAutomatico;
+std::function<void()> TOtr_MainControllerGenerica::AoConcluirInicializacao;
 
 TOtr_MainControllerGenerica::TOtr_MainControllerGenerica(QObject *AOwner) : QObject(AOwner)
 {
@@ -89,6 +95,39 @@ void TOtr_MainControllerGenerica::InicializaAfterShow()
         if (LimparLoginAutomatico)
             LimparLoginAutomatico();
     }
+    if (AoConcluirInicializacao) {
+        try {
+            AoConcluirInicializacao();
+        } catch (const std::exception &e) {
+            MostrarExcecao(e);
+        }
+    }
+}
+
+void TOtr_MainControllerGenerica::showLinkUteis(int pTag)
+{
+    TOtr_LinksUteis::Abrir(pTag);
+}
+
+void TOtr_MainControllerGenerica::clickShowStatusReplicacao()
+{
+    if (!TReplicacao::Replica())
+        throw Exception(QStringLiteral("Não foram encontradas as tabelas de replicação na base conectada."));
+    TSysCfg *cfg = GSysCfg();
+    const int empresa = cfg && cfg->Geral() ? cfg->Geral()->CIEmpresaID : 0;
+    if (empresa == 9999 || empresa == 12345 || empresa == 54321)
+        throw TExceptionValidacao(QStringLiteral("Base de Teste!\rNão é possível consultar o status da replicação "
+                                                 "para o cliente Demonstração.\rPor favor, entre em contato com a "
+                                                 "Kelvor Sistemas."));
+    QString base = qEnvironmentVariable("KELVOR_REPLICACAO_URL").trimmed();
+    if (base.isEmpty())
+        base = QStringLiteral("https://replicacao.kelvor.com.br");
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    T_Navegador::SetBrowserForm(QStringLiteral("Status da Replicação"),
+                                base + QStringLiteral("/index.php?class=replicacao%5Ccliente%5Ccns%5CconsultaReplicacao"
+                                                      "Cliente&method=onShow&CI=") +
+                                    QString::number(empresa));
 }
 
 void TOtr_MainControllerGenerica::CarregarConfiguracoes()

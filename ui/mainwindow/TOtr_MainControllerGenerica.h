@@ -80,11 +80,15 @@ public:
     // then they do nothing.
     // The screen search with the ten most opened screens.
     virtual void ShowSearchMenu();
-    virtual void showLinkUteis(int) {}
+    // The public service of the tag (TOtr_LinksUteis); 5, 6 and unknown tags do nothing.
+    virtual void showLinkUteis(int pTag);
     virtual void showKelvorUtil(int) {}
     virtual void showOutrasSolucoes(int) {}
     virtual void showModuloChines(int) {}
-    virtual void clickShowStatusReplicacao() {}
+    // The maker's replication status page of this company, in the default
+    // browser (KELVOR_REPLICACAO_URL); refused for a base that does not
+    // replicate and for the demonstration companies.
+    virtual void clickShowStatusReplicacao();
     virtual void clickAcessoRemoto() {}
     virtual void AbrirCentralAlertas() {}
     // The dashboard's notice panel and notification history (the alert
@@ -114,6 +118,9 @@ public:
     // The login's automatic-login flag: read, then cleared after the welcome.
     static std::function<bool()> LoginAutomatico;
     static std::function<void()> LimparLoginAutomatico;
+    // Runs once, at the end of the after-show work (the program sets it; empty
+    // does nothing): what must wait until the window is up and settled.
+    static std::function<void()> AoConcluirInicializacao;
 
 protected:
     virtual void CarregarConfiguracoes();

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -108,15 +109,24 @@ TEST_F(ControllerTest, AFailingAfterShowStepIsShownAndTheWorkStillCountsAsDone)
 TEST_F(ControllerTest, TheAfterShowWorkWaitsForTheApplicationsMainForm)
 {
     bool tem = false;
+    int concluidos = 0;
     TOtr_MainControllerGenerica::TemFormPrincipal = [&tem] { return tem; };
+    TOtr_MainControllerGenerica::AoConcluirInicializacao = [&] {
+        EXPECT_TRUE(controller.FIniciado);
+        ++concluidos;
+    };
     controller.InicializaAfterShow();
     EXPECT_FALSE(controller.FIniciado);
     EXPECT_EQ(main.Registros, 0);
+    EXPECT_EQ(concluidos, 0);
     tem = true;
     controller.InicializaAfterShow();
     EXPECT_TRUE(controller.FIniciado);
     EXPECT_EQ(main.Registros, 1);
     EXPECT_EQ(main.Preenchimentos, 1);
+    controller.InicializaAfterShow();
+    EXPECT_EQ(concluidos, 1);
+    TOtr_MainControllerGenerica::AoConcluirInicializacao = nullptr;
 }
 
 TEST_F(ControllerTest, ThePointOfSaleProgramIsLookedUpBesideThisProgramNotInTheCurrentFolder)
@@ -143,6 +153,37 @@ TEST_F(ControllerTest, ThePointOfSaleProgramIsLookedUpBesideThisProgramNotInTheC
     QDir::setCurrent(salvo);
     EXPECT_EQ(iniciados.size(), 1);
     EXPECT_EQ(avisos, QStringList{QStringLiteral("O Quillon não foi encontrado!")});
+}
+
+TEST_F(ControllerTest, TheUtilityProgramIsLookedUpAboveThisProgramNotAboveTheCurrentFolder)
+{
+    QTemporaryDir raiz, atual;
+    ASSERT_TRUE(QDir(raiz.path()).mkdir(QStringLiteral("bin")));
+    QDir(atual.path()).mkdir(QStringLiteral("sub"));
+    const QString salvo = QDir::currentPath();
+    QDir::setCurrent(QDir(atual.path()).filePath(QStringLiteral("sub")));
+    const auto voltar = qScopeGuard([&salvo] { QDir::setCurrent(salvo); });
+    // A copy above the current folder must not count.
+    QFile(QDir(atual.path()).filePath(QStringLiteral("KelvorUtil.exe"))).open(QIODevice::WriteOnly);
+    TOtr_MainController::PastaAplicacao = [&raiz] { return QDir(raiz.path()).filePath(QStringLiteral("bin")); };
+    const auto iniciarSalvo2 = TOtr_MainController::IniciarProgramaParametros;
+    const auto restaurar = qScopeGuard([&] { TOtr_MainController::IniciarProgramaParametros = iniciarSalvo2; });
+    QStringList chamadas;
+    TOtr_MainController::IniciarProgramaParametros = [&chamadas](const QString &p, const QStringList &a) {
+        chamadas << p + u' ' + a.join(u' ');
+        return true;
+    };
+    EXPECT_FALSE(controller.verificaKelvorUtil());
+    EXPECT_THROW(controller.showKelvorUtil(0), TExceptionRecursoNaoDisponivel);
+    EXPECT_TRUE(chamadas.isEmpty());
+
+    const QString programa = QDir(raiz.path()).filePath(QStringLiteral("KelvorUtil.exe"));
+    QFile(programa).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(controller.verificaKelvorUtil());
+    for (int tag : {0, 1, 2, 3, -1})
+        controller.showKelvorUtil(tag);
+    EXPECT_EQ(chamadas, (QStringList{programa + QStringLiteral(" BACKUP"), programa + QStringLiteral(" RESTAURE"),
+                                     programa + QStringLiteral(" UPLOAD")}));
 }
 
 TEST_F(ControllerTest, TheCounterStoresACountOnlyAfterTheEntrysHandlerReturned)

@@ -21,6 +21,7 @@
 #include "ui/mainwindow/TMenuTabela.h"
 #include "ui/mainwindow/TOtr_MainController.h"
 #include "ui/mainwindow/TReplicacao.h"
+#include "ui/mainwindow/T_Navegador.h"
 #include "ui/mainwindow/TVariaveisForm.h"
 #include "ui/mainwindow/T_MenuDinamicoGenerico.h"
 #include "ui/mainwindow/forms/TDMRel_StatusCadastro.h"
@@ -34,6 +35,7 @@
 #include "ui/mainwindow/forms/Tfrm_BarraModularMainController.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -461,6 +463,49 @@ TEST_F(MainWindowTest, TheReplicationWarningShowsWhenTheOldestChangeIsFiveDaysOl
         main->VerificarReplicacao();
         EXPECT_EQ(main->PnlReplicacao()->isVisible(), c.aviso) << c.linhas;
     }
+}
+
+TEST_F(MainWindowTest, TheReplicationStatusPageNeedsTheTablesAndARealCompany)
+{
+    QStringList abertos;
+    const auto abrirSalvo = T_Navegador::Abrir;
+    const auto voltar = qScopeGuard([&] {
+        T_Navegador::Abrir = abrirSalvo;
+        qunsetenv("KELVOR_REPLICACAO_URL");
+    });
+    T_Navegador::Abrir = [&abertos](const QString &pUrl) {
+        abertos << pUrl;
+        return true;
+    };
+    qputenv("KELVOR_REPLICACAO_URL", "http://127.0.0.1:9/");
+    TSysCfgGeral *geral = GSysCfg()->Geral();
+    const int ciSalvo = geral->CIEmpresaID;
+    const auto voltarCi = qScopeGuard([&] { geral->CIEmpresaID = ciSalvo; });
+
+    geral->CIEmpresaID = 4321;
+    try {
+        GMainController()->clickShowStatusReplicacao();
+        ADD_FAILURE() << "a base without replication tables was accepted";
+    } catch (const TExceptionValidacao &) {
+        ADD_FAILURE() << "the wrong kind of error";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não foram encontradas as tabelas de replicação na base conectada."));
+    }
+
+    BD->Connection().ExecuteImmediate(
+        QStringLiteral("create table CHANGE_CENTRAL (ID integer not null primary key, DATE_TIME timestamp)"));
+    // What the base has is read once per session: a new one sees the table.
+    TBaseDadosPadrao::BD()->Desconectar();
+    ASSERT_TRUE(TBaseDadosPadrao::BD()->Conectar(Conexao()));
+    for (int demonstracao : {9999, 12345, 54321}) {
+        geral->CIEmpresaID = demonstracao;
+        EXPECT_THROW(GMainController()->clickShowStatusReplicacao(), TExceptionValidacao) << demonstracao;
+    }
+    EXPECT_TRUE(abertos.isEmpty());
+    geral->CIEmpresaID = 4321;
+    GMainController()->clickShowStatusReplicacao();
+    EXPECT_EQ(abertos, QStringList{QStringLiteral("http://127.0.0.1:9/index.php?class=replicacao%5Ccliente%5Ccns%5C"
+                                                  "consultaReplicacaoCliente&method=onShow&CI=4321")});
 }
 
 TEST_F(MainWindowTest, FinishingAsksAndStopsWhileAScreenRefusesToClose)
