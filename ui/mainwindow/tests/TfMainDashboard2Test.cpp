@@ -7,6 +7,7 @@
 #include "core/config/TSysCfgGeral.h"
 #include "core/data/TBaseDadosPadrao.h"
 #include "core/types/Constante.h"
+#include "core/types/Exceptions.h"
 #include "core/types/TDadosGerais.h"
 #include "core/types/TIniFile.h"
 #include "core/types/TemasSistema.h"
@@ -26,6 +27,7 @@
 
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
