@@ -51,7 +51,11 @@ void T_DynamicLabel::RzBtnEdEnabled(QObject *Sender)
 
 bool T_DynamicLabel::eventFilter(QObject *pObjeto, QEvent *pEvento)
 {
-    if (pObjeto == BtnEdit.data() && (pEvento->type() == QEvent::ShowToParent || pEvento->type() == QEvent::HideToParent))
+    // The edit's own class is asked first: while it is being destroyed it is
+    // only a QWidget, and the guarded pointer must not be read as an edit.
+    auto *edit = qobject_cast<TRzButtonEdit *>(pObjeto);
+    if (edit && edit == BtnEdit.data() &&
+        (pEvento->type() == QEvent::ShowToParent || pEvento->type() == QEvent::HideToParent))
         RzBtnEdVisible(pObjeto);
     return TcxLabel::eventFilter(pObjeto, pEvento);
 }
