@@ -38,11 +38,6 @@ namespace {
 
 const char *const kFechamentoLigado = "PFFechamentoMain";
 
-QString captionDe(const QWidget *pForm)
-{
-    return pForm ? pForm->windowTitle().trimmed() : QString();
-}
-
 // A maximised child without frame, as every screen is shown.
 void semMoldura(QMdiSubWindow *pJanela)
 {
@@ -197,27 +192,37 @@ void TMain::ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormCl
     AddFormLista(pFormVariavel);
 }
 
-void TMain::SetActiveClose(QPointer<QWidget> &pFormVariavel)
+QString TMain::CaptionTela(const QWidget *pTela)
 {
-    QWidget *tela = pFormVariavel;
-    auto *janela = tela ? qobject_cast<QMdiSubWindow *>(tela->parentWidget()) : nullptr;
+    return pTela ? pTela->windowTitle().trimmed() : QString();
+}
+
+QMdiSubWindow *TMain::MostrarTelaMdi(QWidget *pTela, QObject *pFiltro, const char *pMarca)
+{
+    auto *janela = pTela ? qobject_cast<QMdiSubWindow *>(pTela->parentWidget()) : nullptr;
     if (!janela)
-        return;
-    if (!janela->property(kFechamentoLigado).toBool()) {
-        janela->setProperty(kFechamentoLigado, true);
-        janela->installEventFilter(this);
-        tela->installEventFilter(this);
+        return nullptr;
+    if (!janela->property(pMarca).toBool()) {
+        janela->setProperty(pMarca, true);
+        janela->installEventFilter(pFiltro);
+        pTela->installEventFilter(pFiltro);
         semMoldura(janela);
     }
     // A screen hidden at its last closing comes back as it was.
-    tela->show();
+    pTela->show();
     janela->showMaximized();
-    FAreaMdi->setActiveSubWindow(janela);
+    return janela;
+}
+
+void TMain::SetActiveClose(QPointer<QWidget> &pFormVariavel)
+{
+    if (QMdiSubWindow *janela = MostrarTelaMdi(pFormVariavel, this, kFechamentoLigado))
+        FAreaMdi->setActiveSubWindow(janela);
 }
 
 void TMain::AddFormLista(QPointer<QWidget> &pFormVariavel)
 {
-    const QString caption = captionDe(pFormVariavel);
+    const QString caption = CaptionTela(pFormVariavel);
     if (!caption.isEmpty())
         FBarraModular->AddLista(pFormVariavel->windowTitle());
 }
@@ -253,7 +258,7 @@ void TMain::MostrarMeuSistema()
 void TMain::AtivarTela(const QString &pCaption)
 {
     for (QMdiSubWindow *janela : FAreaMdi->subWindowList())
-        if (janela->widget() && captionDe(janela->widget()) == pCaption.trimmed() && janela != FDashboardJanela) {
+        if (janela->widget() && CaptionTela(janela->widget()) == pCaption.trimmed() && janela != FDashboardJanela) {
             janela->showMaximized();
             FAreaMdi->setActiveSubWindow(janela);
             return;
@@ -281,7 +286,7 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
 
 void TMain::TelaFechada(QWidget *pTela)
 {
-    RemoveLista(captionDe(pTela));
+    RemoveLista(CaptionTela(pTela));
     // The screen of the tab that is current now comes to the front, or the
     // home board when none is left.
     const int atual = getTbCtrl()->currentIndex();

@@ -78,6 +78,13 @@ public:
     // permission check ("ACESSO RESTRITO!"), the loading panel painted before
     // the slow creation. False when nothing was opened.
     static bool AbrirTelaMdi(QPointer<QWidget> &pFormVariavel, const TFormClass &pFormClass, QWidget *pCarregando);
+    // Shows an opened screen's MDI child maximised and without frame; the
+    // first time, pFiltro starts watching the child and the screen (their
+    // closing) and the child is marked with pMarca. The child, or null when
+    // the screen is not in an MDI area.
+    static QMdiSubWindow *MostrarTelaMdi(QWidget *pTela, QObject *pFiltro, const char *pMarca);
+    // A screen's caption as the tabs and the list of open screens name it.
+    static QString CaptionTela(const QWidget *pTela);
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -38,16 +38,6 @@ namespace {
 
 const char *const kLigada = "PFFechamentoDashboard";
 
-QString captionTelaDash(const QWidget *pForm)
-{
-    return pForm ? pForm->windowTitle().trimmed() : QString();
-}
-
-void semMolduraDash(QMdiSubWindow *pJanela)
-{
-    pJanela->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-}
-
 QColor corTemaDash(quint32 c)
 {
     return TPF_Interface::Cor(c);
@@ -274,24 +264,13 @@ void TMainDashboard::ShowForm(QPointer<QWidget> &pFormVariavel, const TFormClass
 
 void TMainDashboard::SetActiveClose(QPointer<QWidget> &pFormVariavel)
 {
-    QWidget *tela = pFormVariavel;
-    auto *janela = tela ? qobject_cast<QMdiSubWindow *>(tela->parentWidget()) : nullptr;
-    if (!janela)
-        return;
-    if (!janela->property(kLigada).toBool()) {
-        janela->setProperty(kLigada, true);
-        janela->installEventFilter(this);
-        tela->installEventFilter(this);
-        semMolduraDash(janela);
-    }
-    tela->show();
-    janela->showMaximized();
-    AreaMdi()->setActiveSubWindow(janela);
+    if (QMdiSubWindow *janela = TMain::MostrarTelaMdi(pFormVariavel, this, kLigada))
+        AreaMdi()->setActiveSubWindow(janela);
 }
 
 void TMainDashboard::AddFormLista(QPointer<QWidget> &pFormVariavel)
 {
-    const QString caption = captionTelaDash(pFormVariavel);
+    const QString caption = TMain::CaptionTela(pFormVariavel);
     if (caption.isEmpty())
         return;
     QTabBar *abas = getTabControl();
@@ -313,7 +292,7 @@ void TMainDashboard::TelaAtivada(QWidget *pTela)
 {
     if (!pTela || TOtr_JanelasMain::TelaInicial(pTela->objectName()))
         return;
-    const QString caption = captionTelaDash(pTela);
+    const QString caption = TMain::CaptionTela(pTela);
     QTabBar *abas = getTabControl();
     const int i = abaDaCaptionDash(abas, caption);
     if (i >= 0 && abas->currentIndex() != i) {
@@ -373,7 +352,7 @@ void TMainDashboard::TbCtrl_FormsChange(int pIndice)
 void TMainDashboard::AtivarTela(const QString &pCaption)
 {
     for (QMdiSubWindow *janela : AreaMdi()->subWindowList())
-        if (janela->widget() && captionTelaDash(janela->widget()) == pCaption.trimmed()
+        if (janela->widget() && TMain::CaptionTela(janela->widget()) == pCaption.trimmed()
             && !TOtr_JanelasMain::TelaInicial(janela->widget()->objectName())) {
             janela->show();
             janela->showMaximized();
@@ -411,7 +390,7 @@ void TMainDashboard::FecharTelaAtiva()
         const QString caption = abas->tabText(abas->currentIndex()).trimmed();
         janela = nullptr;
         for (QMdiSubWindow *j : AreaMdi()->subWindowList())
-            if (j->widget() && captionTelaDash(j->widget()) == caption)
+            if (j->widget() && TMain::CaptionTela(j->widget()) == caption)
                 janela = j;
     }
     if (!janela || !janela->widget() || TOtr_JanelasMain::TelaInicial(janela->widget()->objectName()))
@@ -500,7 +479,7 @@ bool TMainDashboard::FecharJanela(QMdiSubWindow *pJanela, QEvent *e)
 
 void TMainDashboard::TelaFechada(QWidget *pTela)
 {
-    const QString caption = captionTelaDash(pTela);
+    const QString caption = TMain::CaptionTela(pTela);
     QTabBar *abas = getTabControl();
     if (const int i = abaDaCaptionDash(abas, caption); i >= 0)
         abas->removeTab(i);
