@@ -235,19 +235,9 @@ QVariant TPF_Consulta::Pedido(const QString &pTitulo, const QString &pWhere, boo
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     if (pExibeTipo)
         c.AddColuna(QStringLiteral("Tipo Pedido"), QStringLiteral("DESCRICAO"), 70);
-    c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
-    c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
-    c.AddColuna(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), 75);
-    c.AddColuna(QStringLiteral("Dt. Ent./Sai."), QStringLiteral("DATA_SAIDA_ENTRADA"), 75);
-    c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), 60);
-    c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
-    c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 70);
+    ColunasDocumento(c);
     if (pAddFiltro) {
-        FiltroRazao(c);
-        FiltroNumero(c);
-        c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), TFiltroTipo::TpFltr_Texto);
-        c.AddFiltro(QStringLiteral("Data Entrada/Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"),
-                    QStringLiteral("Ped.DATA_SAIDA_ENTRADA"), TFiltroTipo::TpFltr_DataPeriodo);
+        FiltrosDocumento(c, true);
     }
     c.AddGetText(QStringLiteral("STATUS"), StatusPedidoGetText);
     const QVariant r = c.Execute();
@@ -297,18 +287,10 @@ int TPF_Consulta::PedidoVendedor(const QString &pTitulo, const QString &pWhere, 
                     QStringLiteral("from PEDIDO Ped"), kJoinCadastro, kJoinTipo, kJoinTerminal, kJoinVendedores}),
             pWhere, QString(), kOrdemGeral, pCampoRetorno);
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
-    c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
-    c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
-    c.AddColuna(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), 75);
-    c.AddColuna(QStringLiteral("Dt. Ent./Sai."), QStringLiteral("DATA_SAIDA_ENTRADA"), 75);
-    c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), 80);
-    c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
-    c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 95);
+    ColunasDocumento(c, 80, 95);
     ColunasVendedor(c);
     if (pAddFiltro) {
-        FiltroRazao(c);
-        FiltroNumero(c);
-        c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), TFiltroTipo::TpFltr_Texto);
+        FiltrosDocumento(c, false);
     }
     c.AddGetText(QStringLiteral("STATUS"), StatusPedidoGetText);
     return TPF_ConsultaComum::ParaInteiro(c.Execute());
@@ -382,18 +364,8 @@ int TPF_Consulta::PedidoComodato(const QString &pWhere)
             QStringLiteral("NRO_PEDIDO"));
     ColunaEmpresa(c);
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
-    c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
-    c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
-    c.AddColuna(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), 75);
-    c.AddColuna(QStringLiteral("Dt. Ent./Sai."), QStringLiteral("DATA_SAIDA_ENTRADA"), 75);
-    c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), 60);
-    c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
-    c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 70);
-    FiltroRazao(c);
-    FiltroNumero(c);
-    c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), TFiltroTipo::TpFltr_Texto);
-    c.AddFiltro(QStringLiteral("Data Entrada/Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"),
-                QStringLiteral("Ped.DATA_SAIDA_ENTRADA"), TFiltroTipo::TpFltr_DataPeriodo);
+    ColunasDocumento(c);
+    FiltrosDocumento(c, true);
     c.AddGetText(QStringLiteral("STATUS"), StatusPedidoGetText);
     return inteiroDoTexto(c.Execute());
 }

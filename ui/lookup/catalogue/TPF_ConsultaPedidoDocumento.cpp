@@ -77,22 +77,14 @@ int pedidoPagamentosDoc(const QString &pTitulo, const QString &pWhere, bool pAdd
                pVendedor ? QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13") : QStringLiteral("1,2,3,4,5,6,7,8,9,10"),
                kOrdemGeral, QStringLiteral("ID"));
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
-    c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
-    c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
-    c.AddColuna(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), 75);
-    c.AddColuna(QStringLiteral("Dt. Ent./Sai."), QStringLiteral("DATA_SAIDA_ENTRADA"), 75);
-    c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), pVendedor ? 80 : 60);
-    c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
-    c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), pVendedor ? 95 : 70);
+    ColunasDocumento(c, pVendedor ? 80 : 60, pVendedor ? 95 : 70);
     c.AddColuna(QStringLiteral("Pagamentos"), QStringLiteral("PAGAMENTOS"), 200);
     if (pVendedor) {
         ColunasVendedor(c);
         c.AddColuna(QStringLiteral("Situação"), QStringLiteral("LKP_PEDIDO_SITUACAO"), 150);
     }
     if (pAddFiltro) {
-        FiltroRazao(c);
-        FiltroNumero(c);
-        c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), C::Texto);
+        FiltrosDocumento(c, false);
         c.AddFiltro(QStringLiteral("Seu Nro. Pedido"), QStringLiteral("SEU_NRO_PEDIDO"),
                     QStringLiteral("Ped.SEU_NRO_PEDIDO"), C::Texto);
         filtroPeriodoDoc(c, QStringLiteral("Data Emissão"), QStringLiteral("DATA_EMISSAO"), QStringLiteral("Ped.DATA_EMISSAO"));
@@ -179,23 +171,12 @@ QVariant TPF_Consulta::PedidoJuncao(const QString &pTitulo, const QString &pWher
                           kJoinTipo, kJoinTerminal}),
                pWhere, QString(), kOrdemGeral, pCampoRetorno);
     c.ConsultaAutomatico = pConsultaAutomatica;
-    if (Venda()->PDV()->PermiteDevolucaoOutraEmpresa == TPermiteDevolucaoEmpresa::TPDE_Sim)
-        c.AddColuna(QStringLiteral("Empresa"), QStringLiteral("FK_EMPRESA"), 50);
+    ColunaEmpresa(c);
     c.AddColuna(QStringLiteral("Nro. Ped."), QStringLiteral("NRO_PEDIDO"), 50);
     c.AddColuna(QStringLiteral("Tipo de Pedido"), QStringLiteral("DESCRICAO"), 150);
-    c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
-    c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
-    c.AddColuna(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), 75);
-    c.AddColuna(QStringLiteral("Dt. Ent./Sai."), QStringLiteral("DATA_SAIDA_ENTRADA"), 75);
-    c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), 60);
-    c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
-    c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), 70);
+    ColunasDocumento(c);
     if (pAddFiltro) {
-        FiltroRazao(c);
-        FiltroNumero(c);
-        c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"), C::Texto);
-        filtroPeriodoDoc(c, QStringLiteral("Data Entrada/Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"),
-                      QStringLiteral("Ped.DATA_SAIDA_ENTRADA"));
+        FiltrosDocumento(c, true);
     }
     c.AddGetText(QStringLiteral("STATUS"), StatusPedidoGetText);
     const QVariant r = c.Execute();

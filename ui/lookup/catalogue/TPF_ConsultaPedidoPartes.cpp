@@ -47,4 +47,26 @@ void FiltroRazao(TConsultaGenerica &c)
                 TFiltroTipo::TpFltr_Texto);
 }
 
+void ColunasDocumento(TConsultaGenerica &c, int pLarguraTotal, int pLarguraStatus)
+{
+    c.AddColuna(QStringLiteral("Razão social"), QStringLiteral("RAZAO_SOCIAL"), 250);
+    c.AddColuna(QStringLiteral("Nr. Ficha"), QStringLiteral("NRO_FICHA"), 50);
+    c.AddColuna(QStringLiteral("Dt. Emissão"), QStringLiteral("DATA_EMISSAO"), 75);
+    c.AddColuna(QStringLiteral("Dt. Ent./Sai."), QStringLiteral("DATA_SAIDA_ENTRADA"), 75);
+    c.AddColuna(QStringLiteral("Total"), QStringLiteral("TOTAL_PEDIDO"), pLarguraTotal);
+    c.AddColuna(QStringLiteral("Nro. Caixa"), QStringLiteral("COD_TERMINAL"), 60);
+    c.AddColuna(QStringLiteral("Status"), QStringLiteral("STATUS"), pLarguraStatus);
+}
+
+void FiltrosDocumento(TConsultaGenerica &c, bool pPeriodoEntradaSaida)
+{
+    FiltroRazao(c);
+    FiltroNumero(c);
+    c.AddFiltro(QStringLiteral("Ficha"), QStringLiteral("NRO_FICHA"), QStringLiteral("Ped.NRO_FICHA"),
+                TFiltroTipo::TpFltr_Texto);
+    if (pPeriodoEntradaSaida)
+        c.AddFiltro(QStringLiteral("Data Entrada/Saida"), QStringLiteral("DATA_SAIDA_ENTRADA"),
+                    QStringLiteral("Ped.DATA_SAIDA_ENTRADA"), TFiltroTipo::TpFltr_DataPeriodo);
+}
+
 } // namespace PartesPedido

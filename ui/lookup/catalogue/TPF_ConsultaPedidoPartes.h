@@ -31,5 +31,9 @@ void ColunaEmpresa(TConsultaGenerica &c);
 void ColunasVendedor(TConsultaGenerica &c);
 void FiltroNumero(TConsultaGenerica &c);
 void FiltroRazao(TConsultaGenerica &c);
+// The columns of an order document from "Razão social" to "Status".
+void ColunasDocumento(TConsultaGenerica &c, int pLarguraTotal = 60, int pLarguraStatus = 70);
+// Name, number and ticket filters, and the entry/exit period when asked.
+void FiltrosDocumento(TConsultaGenerica &c, bool pPeriodoEntradaSaida);
 
 } // namespace PartesPedido
